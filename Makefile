@@ -1,0 +1,39 @@
+# The one entry point: every target installs what it needs first, so a fresh
+# Debian 12 machine with only make and git can run any of them.
+
+# Every Debian package the project needs, in one place.
+PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland fonts-dejavu-core \
+            xvfb xdotool xclip x11-utils
+BENCH_PACKAGES := libbenchmark-dev
+
+PREFIX ?= /usr/local
+CTEST_ARGS ?=
+
+.PHONY: all deps build test run bench install clean
+
+all: build
+
+deps:
+	@scripts/install-packages $(PACKAGES)
+
+build: deps
+	cmake --preset default
+	cmake --build --preset default
+
+test: build
+	ctest --preset default $(CTEST_ARGS)
+
+run: build
+	build/bin/generate
+
+bench: deps
+	@scripts/install-packages $(BENCH_PACKAGES)
+	cmake --preset default -DQUORVEL_BENCH=ON
+	cmake --build --preset default
+	build/bench/bench_core
+
+install: build
+	cmake --install build --prefix "$(PREFIX)"
+
+clean:
+	rm -rf build build-*

@@ -1,0 +1,17 @@
+#include "asciicase.h"
+
+QString AsciiLower(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = AsciiLower(c);
+    return result;
+}
+
+QString AsciiUpper(const QString &text)
+{
+    QString result = text;
+    for (QChar &c : result)
+        c = AsciiUpper(c);
+    return result;
+}

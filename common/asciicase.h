@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+
+// Case mapping that touches only A-Z and a-z; accented and all other
+// characters keep their case, unlike QString::toLower().
+constexpr QChar AsciiLower(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'A' && u <= u'Z') ? QChar(char16_t(u + (u'a' - u'A'))) : c;
+}
+
+constexpr QChar AsciiUpper(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= u'a' && u <= u'z') ? QChar(char16_t(u - (u'a' - u'A'))) : c;
+}
+
+QString AsciiLower(const QString &text);
+QString AsciiUpper(const QString &text);

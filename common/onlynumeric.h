@@ -1,0 +1,5 @@
+#pragma once
+
+// Key filter of the length box: backspace and the digits pass unchanged, every
+// other key becomes 0, which the box discards.
+int OnlyNumeric(int key);

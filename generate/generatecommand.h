@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class RandomSource;
+
+// What the generate command needs of the window, so that it runs the same on
+// the real controls and on a plain fake in tests.
+class GenerateControls
+{
+public:
+    virtual ~GenerateControls() = default;
+
+    virtual QString lengthText() const = 0;
+    virtual void setLengthText(const QString &text) = 0;
+    virtual QString charsText() const = 0;
+    virtual void setCharsText(const QString &text) = 0;
+    virtual QString passwordText() const = 0;
+    virtual void setPasswordText(const QString &text) = 0;
+    virtual void setGenerateEnabled(bool enabled) = 0;
+    virtual bool anyChecked() const = 0;
+    virtual bool thisChecked() const = 0;
+    virtual Qt::CheckState lowercaseState() const = 0;
+    virtual void setLowercaseState(Qt::CheckState state) = 0;
+    virtual Qt::CheckState uppercaseState() const = 0;
+
+    // Puts the password on the clipboard as plain text marked as a secret, so
+    // clipboard managers keep it out of their history. False if the clipboard
+    // could not take it.
+    virtual bool copySecretToClipboard(const QString &password) = 0;
+};
+
+// One press of the generate button: repairs the inputs in order, writing each
+// repair back so the user sees it, draws the password, applies the case boxes,
+// shows it and copies it to the clipboard.
+void RunGenerateCommand(GenerateControls &controls, RandomSource &random);

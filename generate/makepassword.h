@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class RandomSource;
+
+// The main edition's draw rule: one step of a linear congruential generator
+// from the seed, scaled to a code from 0 to 126 (127 is never drawn).
+int DrawCode(quint32 seed);
+
+// How many different characters a password drawn from allowed can hold:
+// distinct ASCII-lowercase forms with codes 32 to 126. An empty text (any
+// character) counts every printable form.
+int QualifyingCount(const QString &allowed);
+
+// A password of at most length characters from allowed (empty: any printable
+// character). Membership and repetition ignore ASCII case; each character
+// keeps the case in which it was drawn. It comes back shorter only when no
+// character can qualify any more.
+QString MakePassword(qint32 length, const QString &allowed, RandomSource &random);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "makepassword.h"
+
+#include <QList>
+#include <QString>
+
+// The seed whose draw gives code, so a test can script exact characters: the
+// smallest generator output that scales to code, stepped back through the
+// generator by the inverse of its multiplier.
+inline quint32 SeedForCode(int code)
+{
+    const quint64 scaled = quint64(code) << 32;
+    const quint32 output = quint32(scaled / 127 + (scaled % 127 != 0));
+    quint32 inverse = 134775813u;
+    for (int i = 0; i < 5; ++i) // Newton's step doubles the correct low bits
+        inverse *= 2u - 134775813u * inverse;
+    return (output - 1u) * inverse;
+}
+
+// One seed per character of drawn.
+inline QList<quint32> SeedsFor(const QString &drawn)
+{
+    QList<quint32> seeds;
+    for (const QChar c : drawn)
+        seeds.append(SeedForCode(c.unicode()));
+    return seeds;
+}
