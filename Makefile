@@ -1,15 +1,20 @@
 # The one entry point: every target installs what it needs first, so a fresh
 # Debian 12 machine with only make and git can run any of them.
 
-# Every Debian package the project needs, in one place.
-PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland fonts-dejavu-core \
-            xvfb xdotool xclip x11-utils
-BENCH_PACKAGES := libbenchmark-dev
+# Every Debian package the project needs, in one place: what building and
+# testing needs, then what each extra target adds.
+PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland \
+            fonts-dejavu-core xvfb xdotool xclip x11-utils procps \
+            desktop-file-utils appstream dpkg-dev file
+BENCH_PACKAGES := libbenchmark-dev pwgen time
+SCREENSHOT_PACKAGES := imagemagick
+FUZZ_PACKAGES := clang libclang-rt-14-dev
+PACKAGE_CHECK_PACKAGES := debootstrap
 
 PREFIX ?= /usr/local
 CTEST_ARGS ?=
 
-.PHONY: all deps build test run bench install clean
+.PHONY: all deps build test run run-quorvel bench install clean
 
 all: build
 
@@ -25,6 +30,9 @@ test: build
 
 run: build
 	build/bin/generate
+
+run-quorvel: build
+	build/bin/quorvel
 
 bench: deps
 	@scripts/install-packages $(BENCH_PACKAGES)
