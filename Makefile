@@ -14,7 +14,7 @@ PACKAGE_CHECK_PACKAGES := debootstrap
 PREFIX ?= /usr/local
 CTEST_ARGS ?=
 
-.PHONY: all deps build test run run-quorvel bench install clean
+.PHONY: all deps build test run run-quorvel bench install package package-check clean
 
 all: build
 
@@ -42,6 +42,13 @@ bench: deps
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"
+
+package: build
+	cpack --config build/CPackConfig.cmake -B build/package
+
+package-check: package
+	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
+	scripts/package-check
 
 clean:
 	rm -rf build build-*
