@@ -2,14 +2,23 @@
 
 #include <QApplication>
 
+namespace {
+
+// The version information the program carries, kept in the binary where
+// `strings` finds it.
+[[gnu::used]] const char VersionInfo[]
+    = "FileDescription: " QUORVEL_DESCRIPTION "; FileVersion: " QUORVEL_VERSION
+      "; ProductVersion: " QUORVEL_VERSION;
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("quorvel"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Quorvel!"));
-    QApplication::setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
+    app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
+    app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // Ties the window to its desktop entry, and so to its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("quorvel"));
+    app.setDesktopFileName(QStringLiteral("quorvel"));
 
     TfrmMain frmMain;
     frmMain.show();

@@ -1,0 +1,233 @@
+#include "defaultchars.h"
+#include "frmmain.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+class TestQuorvelWindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    template<typename T> T *control(const TfrmMain &window, const char *name)
+    {
+        return window.findChild<T *>(QLatin1String(name));
+    }
+
+private slots:
+    void startState()
+    {
+        TfrmMain window;
+        QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel!"));
+        QCOMPARE(window.size(), QSize(305, 224));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+
+        QCOMPARE(control<QGroupBox>(window, "fraPassword")->title(),
+                 QStringLiteral("Generated password"));
+        QCOMPARE(control<QGroupBox>(window, "fraAllowed")->title(), QStringLiteral("Allow"));
+        QCOMPARE(control<QLabel>(window, "lblLength")->text(), QStringLiteral("Password length:"));
+
+        auto *password = control<QLineEdit>(window, "txtPassword");
+        QVERIFY(password->text().isEmpty());
+        QVERIFY(password->isReadOnly());
+
+        QCOMPARE(control<QRadioButton>(window, "optAny")->text(), QStringLiteral("Any character"));
+        QVERIFY(!control<QRadioButton>(window, "optAny")->isChecked());
+        QCOMPARE(control<QRadioButton>(window, "optThis")->text(),
+                 QStringLiteral("These characters:"));
+        QVERIFY(control<QRadioButton>(window, "optThis")->isChecked());
+
+        auto *chars = control<QLineEdit>(window, "txtChars");
+        QCOMPARE(chars->text(), DefaultChars);
+        QVERIFY(chars->isEnabled());
+
+        QCOMPARE(control<QCheckBox>(window, "chkLowercase")->text(), QStringLiteral("lowercase"));
+        QCOMPARE(control<QCheckBox>(window, "chkLowercase")->checkState(), Qt::Checked);
+        QCOMPARE(control<QCheckBox>(window, "chkUppercase")->text(), QStringLiteral("UPPERCASE"));
+        QCOMPARE(control<QCheckBox>(window, "chkUppercase")->checkState(), Qt::Unchecked);
+
+        auto *length = control<QLineEdit>(window, "txtLength");
+        QCOMPARE(length->text(), QStringLiteral("8"));
+        QCOMPARE(length->maxLength(), 2);
+
+        auto *ok = control<QPushButton>(window, "cmdOK");
+        QCOMPARE(ok->text(), QStringLiteral("Quorvel!"));
+        QVERIFY(ok->isEnabled());
+    }
+
+    // Every position and size is the twips layout divided by 15.
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addRow("fraPassword") << "fraPassword"
+                                     << "frmMain" << QRect(8, 8, 289, 41);
+        QTest::addRow("txtPassword") << "txtPassword"
+                                     << "fraPassword" << QRect(8, 16, 273, 19);
+        QTest::addRow("fraAllowed") << "fraAllowed"
+                                    << "frmMain" << QRect(8, 56, 289, 129);
+        QTest::addRow("optAny") << "optAny"
+                                << "fraAllowed" << QRect(8, 16, 273, 17);
+        QTest::addRow("optThis") << "optThis"
+                                 << "fraAllowed" << QRect(8, 32, 273, 17);
+        QTest::addRow("txtChars") << "txtChars"
+                                  << "fraAllowed" << QRect(8, 48, 273, 19);
+        QTest::addRow("chkLowercase") << "chkLowercase"
+                                      << "fraAllowed" << QRect(8, 80, 153, 17);
+        QTest::addRow("chkUppercase") << "chkUppercase"
+                                      << "fraAllowed" << QRect(8, 96, 153, 17);
+        QTest::addRow("lblLength") << "lblLength"
+                                   << "fraAllowed" << QRect(168, 80, 89, 17);
+        QTest::addRow("txtLength") << "txtLength"
+                                   << "fraAllowed" << QRect(168, 96, 89, 19);
+        QTest::addRow("cmdOK") << "cmdOK"
+                               << "frmMain" << QRect(8, 192, 289, 25);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QRect, geometry);
+        TfrmMain window;
+        auto *widget = window.findChild<QWidget *>(name);
+        QVERIFY(widget);
+        QCOMPARE(widget->parentWidget()->objectName(), parent);
+        QCOMPARE(widget->geometry(), geometry);
+    }
+
+    void tabOrderAndFirstFocus()
+    {
+        TfrmMain window;
+        const QStringList expected { "txtPassword",  "optAny",       "optThis",   "txtChars",
+                                     "chkLowercase", "chkUppercase", "txtLength", "cmdOK" };
+        QStringList order;
+        QWidget *first = control<QWidget>(window, "txtPassword");
+        QWidget *w = first;
+        do {
+            if (w->focusPolicy() & Qt::TabFocus)
+                order.append(w->objectName());
+            w = w->nextInFocusChain();
+        } while (w != first);
+        QCOMPARE(order, expected);
+
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCOMPARE(QApplication::focusWidget(), first);
+    }
+
+    void lengthFilter_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("result");
+        QTest::addRow("digit") << "" << int(Qt::Key_5) << 0 << "5";
+        QTest::addRow("letter refused") << "" << int(Qt::Key_A) << 0 << "";
+        QTest::addRow("minus refused") << "" << int(Qt::Key_Minus) << 0 << "";
+        QTest::addRow("space refused") << "" << int(Qt::Key_Space) << 0 << "";
+        QTest::addRow("third digit refused") << "12" << int(Qt::Key_3) << 0 << "12";
+        QTest::addRow("backspace") << "12" << int(Qt::Key_Backspace) << 0 << "1";
+    }
+    void lengthFilter()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, result);
+        TfrmMain window;
+        auto *length = control<QLineEdit>(window, "txtLength");
+        length->setText(start);
+        QTest::keyClick(length, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(length->text(), result);
+    }
+
+    void shortcutsAndPasteKeepWorking()
+    {
+        TfrmMain window;
+        auto *length = control<QLineEdit>(window, "txtLength");
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(length, Qt::Key_4);
+        QCOMPARE(length->text(), QStringLiteral("4"));
+        // Pasted text is not filtered, but the 2-character limit holds.
+        QApplication::clipboard()->setText(QStringLiteral("x7z"));
+        QTest::keyClick(length, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(length, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(length->text(), QStringLiteral("x7"));
+        QTest::keyClick(length, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(length->text(), QStringLiteral("4"));
+    }
+
+    void radioButtonsSwitchTheCharsBox()
+    {
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto *any = control<QRadioButton>(window, "optAny");
+        auto *chars = control<QLineEdit>(window, "txtChars");
+        // On the indicator: the rest of the wide button is no click target.
+        QTest::mouseClick(any, Qt::LeftButton, {}, QPoint(6, any->height() / 2));
+        QVERIFY(!chars->isEnabled());
+        QCOMPARE(chars->text(), DefaultChars);
+        // Arrow keys move the choice back, which acts as a click.
+        any->setFocus();
+        QTest::keyClick(any, Qt::Key_Down);
+        QVERIFY(control<QRadioButton>(window, "optThis")->isChecked());
+        QVERIFY(chars->isEnabled());
+    }
+
+    void pressLandsOnTheClipboardAsASecret()
+    {
+        TfrmMain window;
+        QApplication::clipboard()->setText(QStringLiteral("before"));
+        control<QPushButton>(window, "cmdOK")->click();
+        const QString password = control<QLineEdit>(window, "txtPassword")->text();
+        QCOMPARE(password.size(), 8);
+        QCOMPARE(password, password.toLower());
+        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(data->text() == password);
+        QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+        QVERIFY(control<QPushButton>(window, "cmdOK")->isEnabled());
+    }
+
+    void pastedLengthThatDoesNotConvert()
+    {
+        TfrmMain window;
+        auto *ok = control<QPushButton>(window, "cmdOK");
+        ok->click();
+        const QString first = control<QLineEdit>(window, "txtPassword")->text();
+        control<QLineEdit>(window, "txtLength")->setText(QStringLiteral("x"));
+        control<QCheckBox>(window, "chkLowercase")->setCheckState(Qt::Unchecked);
+        control<QCheckBox>(window, "chkUppercase")->setCheckState(Qt::Checked);
+        QApplication::clipboard()->clear();
+        ok->click();
+        // The previous password, uppercased, on the clipboard again.
+        QVERIFY(control<QLineEdit>(window, "txtPassword")->text() == first.toUpper());
+        QVERIFY(QApplication::clipboard()->text() == first.toUpper());
+        QVERIFY(ok->isEnabled());
+    }
+
+    void enterOnTheFocusedButtonGenerates()
+    {
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *ok = control<QPushButton>(window, "cmdOK");
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Return);
+        QCOMPARE(control<QLineEdit>(window, "txtPassword")->text().size(), 8);
+    }
+};
+
+QTEST_MAIN(TestQuorvelWindow)
+#include "tst_quorvelwindow.moc"
