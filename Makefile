@@ -13,8 +13,11 @@ PACKAGE_CHECK_PACKAGES := debootstrap
 
 PREFIX ?= /usr/local
 CTEST_ARGS ?=
+FUZZ_SECONDS ?= 60
+# The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
+FUZZ_TARGETS := fuzz_generate
 
-.PHONY: all deps build test run run-quorvel bench install package package-check clean
+.PHONY: all deps build test run run-quorvel bench install package package-check sanitize fuzz clean
 
 all: build
 
@@ -49,6 +52,26 @@ package: build
 package-check: package
 	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
 	scripts/package-check
+
+sanitize: deps
+	cmake --preset sanitize
+	cmake --build --preset sanitize
+	ctest --preset sanitize $(CTEST_ARGS)
+
+# Each target starts from the seeds in the repository and keeps what it finds
+# in build-fuzz/, so the repository's corpus stays small; any crash, leak,
+# sanitizer report or broken rule stops make with the input that caused it.
+fuzz: deps
+	@scripts/install-packages $(FUZZ_PACKAGES)
+	cmake --preset fuzz
+	cmake --build --preset fuzz --target $(FUZZ_TARGETS)
+	@for target in $(FUZZ_TARGETS); do \
+	    mkdir -p build-fuzz/corpus/$$target build-fuzz/findings/$$target && \
+	    echo "Fuzzing $$target for $(FUZZ_SECONDS) s" && \
+	    build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \
+	        -print_final_stats=1 -artifact_prefix=build-fuzz/findings/$$target/ \
+	        build-fuzz/corpus/$$target fuzz/corpus/$$target || exit 1; \
+	done
 
 clean:
 	rm -rf build build-*
