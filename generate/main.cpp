@@ -1,12 +1,141 @@
-#include <QApplication>
-#include <QWidget>
+#include "main.h"
+#include "ui_main.h"
 
-// Stand-in until the window lands.
-int main(int argc, char *argv[])
+#include "application.h"
+#include "defaultchars.h"
+#include "generatecommand.h"
+#include "onlynumeric.h"
+#include "randomsource.h"
+#include "secretclipboard.h"
+#include "typedkey.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+
+namespace {
+
+// The generate command's view of the window: each operation goes straight to
+// its control, so every repair shows up at once.
+class FormControls final : public GenerateControls
 {
-    QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quorvel!"));
-    window.show();
-    return app.exec();
+public:
+    explicit FormControls(Ui::TfrmMain &form)
+        : form(form)
+    { }
+
+    QString lengthText() const override { return form.txtLength->text(); }
+    void setLengthText(const QString &text) override { form.txtLength->setText(text); }
+    QString charsText() const override { return form.txtChars->text(); }
+    void setCharsText(const QString &text) override { form.txtChars->setText(text); }
+    QString passwordText() const override { return form.txtPassword->text(); }
+    void setPasswordText(const QString &text) override { form.txtPassword->setText(text); }
+    void setGenerateEnabled(bool enabled) override { form.cmdOK->setEnabled(enabled); }
+    bool anyChecked() const override { return form.optAny->isChecked(); }
+    bool thisChecked() const override { return form.optThis->isChecked(); }
+    Qt::CheckState lowercaseState() const override { return form.chkLowercase->checkState(); }
+    void setLowercaseState(Qt::CheckState state) override
+    {
+        form.chkLowercase->setCheckState(state);
+    }
+    Qt::CheckState uppercaseState() const override { return form.chkUppercase->checkState(); }
+
+    bool copySecretToClipboard(const QString &password) override
+    {
+        QClipboard *clipboard = QGuiApplication::clipboard();
+        if (!clipboard)
+            return false;
+        PutSecretOnClipboard(*clipboard, password);
+        return true;
+    }
+
+private:
+    Ui::TfrmMain &form;
+};
+
+} // namespace
+
+TfrmMain::TfrmMain(QWidget *parent)
+    : QWidget(parent)
+    , ui(std::make_unique<Ui::TfrmMain>())
+{
+    ui->setupUi(this);
+    // A fixed single border: no maximize button, and the size cannot change.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                   | Qt::WindowCloseButtonHint);
+    move(192, 103);
+    ui->cmdOK->setFocus();
+
+    connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmMain::cmdOKClick);
+    // Toggled rather than clicked, so choosing with the arrow keys acts too.
+    connect(ui->optAny, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            optAnyClick();
+    });
+    connect(ui->optThis, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            optThisClick();
+    });
+    ui->txtLength->installEventFilter(this);
+    ui->txtPassword->installEventFilter(this);
+
+    FormCreate();
+}
+
+TfrmMain::~TfrmMain() = default;
+
+void TfrmMain::cmdOKClick()
+{
+    FormControls controls(*ui);
+    RunGenerateCommand(controls, SystemRandom());
+}
+
+void TfrmMain::txtLengthKeyPress(int &key)
+{
+    key = OnlyNumeric(key);
+}
+
+void TfrmMain::txtPasswordKeyPress(int &key)
+{
+    key = 0;
+}
+
+void TfrmMain::optAnyClick()
+{
+    ui->txtChars->setEnabled(false);
+}
+
+void TfrmMain::optThisClick()
+{
+    ui->txtChars->setEnabled(true);
+}
+
+void TfrmMain::AppException(std::exception_ptr)
+{
+    // Failures are never shown: the event that raised one simply ends.
+}
+
+void TfrmMain::FormCreate()
+{
+    if (auto *app = qobject_cast<GenerateApplication *>(QCoreApplication::instance()))
+        app->setOnException(&TfrmMain::AppException);
+    ui->txtChars->setText(DefaultChars);
+}
+
+bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
+{
+    // Only typed characters are filtered; Backspace, Delete, arrows and
+    // shortcuts such as paste reach the box untouched.
+    if (event->type() == QEvent::KeyPress) {
+        int key = TypedKey(*static_cast<QKeyEvent *>(event));
+        if (key != 0) {
+            if (watched == ui->txtLength)
+                txtLengthKeyPress(key);
+            else if (watched == ui->txtPassword)
+                txtPasswordKeyPress(key);
+            if (key == 0)
+                return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }

@@ -1,0 +1,24 @@
+#include "application.h"
+#include "main.h"
+
+namespace {
+
+// The version information the program carries, kept in the binary where
+// `strings` finds it.
+[[gnu::used]] const char VersionInfo[]
+    = "FileDescription: " GENERATE_DESCRIPTION "; FileVersion: " GENERATE_FILE_VERSION
+      "; ProductVersion: " GENERATE_PRODUCT_VERSION;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    GenerateApplication app(argc, argv);
+    app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
+    app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));
+    app.setDesktopFileName(QStringLiteral("generate"));
+
+    TfrmMain frmMain;
+    frmMain.show();
+    return app.exec();
+}

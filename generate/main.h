@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QWidget>
+
+#include <exception>
+#include <memory>
+
+namespace Ui {
+class TfrmMain;
+}
+
+// The main edition's window. Its controls live in the form (main.ui); the
+// generate button runs the generate command on them.
+class TfrmMain final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit TfrmMain(QWidget *parent = nullptr);
+    ~TfrmMain() override;
+
+    void cmdOKClick();
+    void txtLengthKeyPress(int &key);
+    void txtPasswordKeyPress(int &key);
+    void optAnyClick();
+    void optThisClick();
+    static void AppException(std::exception_ptr failure);
+    void FormCreate();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    std::unique_ptr<Ui::TfrmMain> ui;
+};
