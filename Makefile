@@ -4,7 +4,7 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland \
-            fonts-dejavu-core xvfb xdotool xclip x11-utils procps \
+            fonts-dejavu-core xvfb xdotool xclip x11-utils procps bash \
             desktop-file-utils appstream dpkg-dev file
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
@@ -17,7 +17,7 @@ FUZZ_SECONDS ?= 60
 # The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
 FUZZ_TARGETS := fuzz_generate
 
-.PHONY: all deps build test run run-quorvel bench install package package-check sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench screenshots install package package-check sanitize fuzz clean
 
 all: build
 
@@ -42,6 +42,12 @@ bench: deps
 	cmake --preset default -DQUORVEL_BENCH=ON
 	cmake --build --preset default
 	build/bench/bench_core
+	bench/startup build/bin/generate build/bench/bare_window
+
+# The pictures in docs/, taken on a private X server.
+screenshots: build
+	@scripts/install-packages $(SCREENSHOT_PACKAGES)
+	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

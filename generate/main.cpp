@@ -26,7 +26,11 @@ public:
     QString lengthText() const override { return form.txtLength->text(); }
     void setLengthText(const QString &text) override { form.txtLength->setText(text); }
     QString charsText() const override { return form.txtChars->text(); }
-    void setCharsText(const QString &text) override { form.txtChars->setText(text); }
+    void setCharsText(const QString &text) override
+    {
+        form.txtChars->setText(text);
+        form.txtChars->home(false);
+    }
     QString passwordText() const override { return form.txtPassword->text(); }
     void setPasswordText(const QString &text) override { form.txtPassword->setText(text); }
     void setGenerateEnabled(bool enabled) override { form.cmdOK->setEnabled(enabled); }
@@ -120,6 +124,8 @@ void TfrmMain::FormCreate()
     if (auto *app = qobject_cast<GenerateApplication *>(QCoreApplication::instance()))
         app->setOnException(&TfrmMain::AppException);
     ui->txtChars->setText(DefaultChars);
+    // Show the start of a text longer than the box, not its end.
+    ui->txtChars->home(false);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)
