@@ -64,7 +64,7 @@ close_window
 e2e_log "the program ended $closed_ms ms after the close"
 e2e_check "closing gives the shell back at once" test "$closed_ms" -lt 2000
 e2e_check "the password still pastes after the window closed" e2e_wait_for clipboard_is "$password"
-targets=$(e2e_clipboard_targets)
+targets=$(e2e_clipboard_targets) || targets=
 e2e_check "it is still plain text" plain_text "$targets"
 e2e_check "it is still marked as a secret" marked_secret "$targets"
 e2e_check "one keeper serves it" one_keeper

@@ -1,0 +1,74 @@
+#include "clipboardhandover.h"
+#include "secretclipboard.h"
+
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+// What a closing window hands to the keeper, and when it hands nothing.
+class TestHandOver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordToHandOver_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("x11Display");
+        QTest::addColumn<bool>("owned");
+        QTest::addColumn<QString>("served"); // "secret:TEXT", "plain:TEXT" or "none"
+        QTest::addColumn<QString>("expected"); // a null string: nothing handed over
+
+        const QString nothing;
+        QTest::addRow("pressed, X11") << "xcb" << true << true << "secret:pässword"
+                                      << "pässword";
+        QTest::addRow("pressed, Wayland with XWayland") << "wayland" << true << true << "secret:abc"
+                                                        << "abc";
+        QTest::addRow("pressed, Wayland without XWayland")
+            << "wayland" << false << true << "secret:abc" << nothing;
+        QTest::addRow("never pressed") << "xcb" << true << false << "none" << nothing;
+        QTest::addRow("taken by another program")
+            << "xcb" << true << false << "secret:abc" << nothing;
+        QTest::addRow("ours but not a password (copied from a box)")
+            << "xcb" << true << true << "plain:abc" << nothing;
+        QTest::addRow("empty password (length 0)") << "xcb" << true << true << "secret:" << nothing;
+        QTest::addRow("offscreen, no desktop clipboard")
+            << "offscreen" << true << true << "secret:abc" << nothing;
+        QTest::addRow("owned but nothing served") << "xcb" << true << true << "none" << nothing;
+    }
+    void passwordToHandOver()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, x11Display);
+        QFETCH(bool, owned);
+        QFETCH(QString, served);
+        QFETCH(QString, expected);
+
+        std::unique_ptr<QMimeData> data;
+        if (served.startsWith(QLatin1String("secret:"))) {
+            data.reset(SecretMimeData(served.mid(7)));
+        } else if (served.startsWith(QLatin1String("plain:"))) {
+            data = std::make_unique<QMimeData>();
+            data->setText(served.mid(6));
+        }
+        const ClipboardAtClose state { platform, x11Display, owned, data.get() };
+
+        const std::optional<QString> handed = PasswordToHandOver(state);
+        QCOMPARE(handed.has_value(), !expected.isNull());
+        if (handed)
+            QCOMPARE(*handed, expected);
+    }
+
+    void secretHintMustSaySecret()
+    {
+        // A hint with another value is not a password we put there.
+        QMimeData data;
+        data.setText(QStringLiteral("abc"));
+        data.setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("other"));
+        QVERIFY(!PasswordToHandOver({ QStringLiteral("xcb"), true, true, &data }));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHandOver)
+#include "tst_handover.moc"
