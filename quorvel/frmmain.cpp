@@ -79,6 +79,8 @@ TfrmMain::~TfrmMain() = default;
 void TfrmMain::FormLoad()
 {
     ui->txtChars->setText(DefaultChars);
+    // Show the start of the text, not the end where setText leaves the cursor.
+    ui->txtChars->home(false);
 }
 
 void TfrmMain::cmdOKClick()

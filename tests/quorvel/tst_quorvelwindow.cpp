@@ -49,6 +49,7 @@ private slots:
 
         auto *chars = control<QLineEdit>(window, "txtChars");
         QCOMPARE(chars->text(), DefaultChars);
+        QCOMPARE(chars->cursorPosition(), 0);
         QVERIFY(chars->isEnabled());
 
         QCOMPARE(control<QCheckBox>(window, "chkLowercase")->text(), QStringLiteral("lowercase"));
@@ -65,7 +66,8 @@ private slots:
         QVERIFY(ok->isEnabled());
     }
 
-    // Every position and size is the twips layout divided by 15.
+    // Every position and size is the twips layout divided by 15, but for the
+    // label's width, widened to the box's right edge so its caption fits.
     void layout_data()
     {
         QTest::addColumn<QString>("name");
@@ -88,7 +90,7 @@ private slots:
         QTest::addRow("chkUppercase") << "chkUppercase"
                                       << "fraAllowed" << QRect(8, 96, 153, 17);
         QTest::addRow("lblLength") << "lblLength"
-                                   << "fraAllowed" << QRect(168, 80, 89, 17);
+                                   << "fraAllowed" << QRect(168, 80, 113, 17);
         QTest::addRow("txtLength") << "txtLength"
                                    << "fraAllowed" << QRect(168, 96, 89, 19);
         QTest::addRow("cmdOK") << "cmdOK"
