@@ -40,10 +40,13 @@ set_length()
     e2e_type "$1"
 }
 
+# Presses the button and sets password to what it put on the clipboard; STEP
+# names the step in the message when nothing new arrives.
 press_button()
 {
     e2e_click "${button[@]}"
-    e2e_wait_clipboard_change "$1"
+    password=$(e2e_wait_clipboard_change "$password") \
+        || e2e_die "no new password on the clipboard after: $1"
 }
 
 e2e_start_xvfb
@@ -65,18 +68,18 @@ e2e_check "clipboard marks the password as a secret" marked_secret "$targets"
 
 # Letters, a sign and a space are refused; the third digit is beyond the limit.
 set_length "1a-2 3"
-password=$(press_button "$password")
+press_button "typing a length"
 e2e_check "typed length keeps only its first two digits" has_length "$password" 12
 
 e2e_click "${uppercase[@]}"
 e2e_click "${lowercase[@]}"
-password=$(press_button "$password")
+press_button "ticking UPPERCASE only"
 e2e_check "UPPERCASE alone gives capitals and digits" only_from "$password" 'A-VX-Z0-9'
 e2e_check "UPPERCASE password still has 12 characters" has_length "$password" 12
 
 e2e_click "${any_character[@]}"
 set_length 99
-password=$(press_button "$password")
+press_button "choosing any character"
 e2e_check "length 99 becomes 30" has_length "$password" 30
 e2e_check "any character means printable ASCII" only_from "$password" ' -~'
 e2e_check "any-character password repeats no character" no_repeat_ignoring_case "$password"
@@ -87,7 +90,7 @@ e2e_click "${chars_box[@]}"
 e2e_key ctrl+a BackSpace
 e2e_type "xyz"
 set_length 8
-password=$(press_button "$password")
+press_button "listing three characters"
 e2e_check "three allowed characters shrink the length to 3" has_length "$password" 3
 e2e_check "the password uses exactly the allowed characters" only_from "$password" 'XYZ'
 e2e_check "the password repeats none of them" no_repeat_ignoring_case "$password"
