@@ -4,7 +4,7 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland \
-            fonts-dejavu-core xvfb xdotool xclip x11-utils procps bash \
+            fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev procps bash \
             desktop-file-utils appstream dpkg-dev file
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick

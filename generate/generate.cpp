@@ -1,4 +1,5 @@
 #include "application.h"
+#include "clipboardhandover.h"
 #include "main.h"
 
 namespace {
@@ -20,5 +21,8 @@ int main(int argc, char *argv[])
 
     TfrmMain frmMain;
     frmMain.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // The password on the clipboard would end with the program.
+    HandOverClipboard(*app.clipboard());
+    return exitCode;
 }

@@ -1,3 +1,4 @@
+#include "clipboardhandover.h"
 #include "frmmain.h"
 
 #include <QApplication>
@@ -22,5 +23,8 @@ int main(int argc, char *argv[])
 
     TfrmMain frmMain;
     frmMain.show();
-    return app.exec();
+    const int exitCode = app.exec();
+    // The password on the clipboard would end with the program.
+    HandOverClipboard(*app.clipboard());
+    return exitCode;
 }
