@@ -24,8 +24,8 @@ void Wipe(QByteArray &bytes)
         explicit_bzero(bytes.data(), bytes.size());
 }
 
-// Installed, the keeper sits in libexec beside no other program; in the
-// build tree it sits beside the windows.
+// Installed, the keeper sits in libexec, out of the user's PATH; in the build
+// tree it sits beside the windows.
 QByteArray KeeperPath()
 {
     const QString dir = QCoreApplication::applicationDirPath();

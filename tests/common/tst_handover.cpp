@@ -17,7 +17,8 @@ private slots:
         QTest::addColumn<QString>("platform");
         QTest::addColumn<bool>("x11Display");
         QTest::addColumn<bool>("owned");
-        QTest::addColumn<QString>("served"); // "secret:TEXT", "plain:TEXT" or "none"
+        // "secret:TEXT", "plain:TEXT", "other:TEXT" (another hint's value) or "none".
+        QTest::addColumn<QString>("served");
         QTest::addColumn<QString>("expected"); // a null string: nothing handed over
 
         const QString nothing;
@@ -36,6 +37,8 @@ private slots:
         QTest::addRow("offscreen, no desktop clipboard")
             << "offscreen" << true << true << "secret:abc" << nothing;
         QTest::addRow("owned but nothing served") << "xcb" << true << true << "none" << nothing;
+        QTest::addRow("hint that does not say secret")
+            << "xcb" << true << true << "other:abc" << nothing;
     }
     void passwordToHandOver()
     {
@@ -51,6 +54,10 @@ private slots:
         } else if (served.startsWith(QLatin1String("plain:"))) {
             data = std::make_unique<QMimeData>();
             data->setText(served.mid(6));
+        } else if (served.startsWith(QLatin1String("other:"))) {
+            data = std::make_unique<QMimeData>();
+            data->setText(served.mid(6));
+            data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("other"));
         }
         const ClipboardAtClose state { platform, x11Display, owned, data.get() };
 
@@ -58,15 +65,6 @@ private slots:
         QCOMPARE(handed.has_value(), !expected.isNull());
         if (handed)
             QCOMPARE(*handed, expected);
-    }
-
-    void secretHintMustSaySecret()
-    {
-        // A hint with another value is not a password we put there.
-        QMimeData data;
-        data.setText(QStringLiteral("abc"));
-        data.setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("other"));
-        QVERIFY(!PasswordToHandOver({ QStringLiteral("xcb"), true, true, &data }));
     }
 };
 
