@@ -3,7 +3,7 @@
 
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
-PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland \
+PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
             fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev procps bash \
             desktop-file-utils appstream dpkg-dev file
 BENCH_PACKAGES := libbenchmark-dev pwgen time
@@ -16,6 +16,7 @@ CTEST_ARGS ?=
 FUZZ_SECONDS ?= 60
 # The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
 FUZZ_TARGETS := fuzz_generate
+FUZZ_TARGETS += fuzz_quorvel
 
 .PHONY: all deps build test run run-quorvel bench screenshots install package package-check sanitize fuzz clean
 

@@ -2,6 +2,8 @@
 #include "clipboardhandover.h"
 #include "main.h"
 
+#include <QIcon>
+
 namespace {
 
 // The version information the program carries, kept in the binary where
@@ -18,6 +20,8 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));
     app.setDesktopFileName(QStringLiteral("generate"));
+    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("generate"),
+                                       QIcon(QStringLiteral(":/icons/generate.svg"))));
 
     TfrmMain frmMain;
     frmMain.show();

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package from the current build and checks what a user
+# would get: the files in their places and the dependencies apt will pull in.
+#   check_package.sh CPackConfig.cmake OUTDIR
+set -euo pipefail
+config=$1 out=$2
+
+rm -rf "$out"
+cpack --config "$config" -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; exit 1; }
+debs=("$out"/quorvel_*_amd64.deb "$out"/quorvel_*.deb)
+deb=${debs[0]}
+[ -f "$deb" ] || { echo "no package in $out"; exit 1; }
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+files=$(dpkg-deb -c "$deb" | awk '{ print $6 }' | sed 's|^\./|/|')
+for path in /usr/bin/generate /usr/bin/quorvel /usr/libexec/quorvel/quorvel-keeper \
+    /usr/share/applications/generate.desktop /usr/share/applications/quorvel.desktop \
+    /usr/share/icons/hicolor/scalable/apps/generate.svg \
+    /usr/share/icons/hicolor/scalable/apps/quorvel.svg \
+    /usr/share/metainfo/generate.metainfo.xml /usr/share/metainfo/quorvel.metainfo.xml; do
+    grep -qxF "$path" <<<"$files" || fail "missing $path"
+done
+# Nothing of the build, tests or benchmarks, and nothing outside /usr.
+if grep -vE '^/usr/((bin|libexec|share)(/.*)?)?$' <<<"$files" | grep -q .; then
+    fail "files outside /usr/bin, /usr/libexec, /usr/share"
+fi
+grep -qE 'tst_|bench|e2e_|fuzz' <<<"$files" && fail "test or benchmark files packaged"
+
+field() { dpkg-deb -f "$deb" "$1"; }
+[ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
+[ "$(field Version)" = 2.0.0.344 ] || fail "version $(field Version)"
+[ -n "$(field Maintainer)" ] || fail "no maintainer"
+[ "$(field Section)" = utils ] || fail "section $(field Section)"
+[ "$(field Description | wc -l)" -gt 3 ] || fail "description too short"
+# Package names alone, one a line, without their version conditions.
+depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
+# Found by dpkg-shlibdeps from the binaries, plus the plugins Qt loads at run time.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-wayland libqt6svg6; do
+    grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+done
+for program in usr/bin/generate usr/bin/quorvel usr/libexec/quorvel/quorvel-keeper; do
+    dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./$program" >"$out/program"
+    file "$out/program" | grep -q 'ELF 64-bit LSB pie executable' || fail "$program is no executable"
+    file "$out/program" | grep -q 'not stripped' && fail "$program not stripped"
+done
+rm -f "$out/program"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "package ok: $(basename "$deb"), $(wc -l <<<"$files") entries"
