@@ -21,8 +21,8 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // Ties the window to its desktop entry, and so to its icon.
     app.setDesktopFileName(QStringLiteral("quorvel"));
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("quorvel"),
-                                       QIcon(QStringLiteral(":/icons/quorvel.svg"))));
+    app.setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("quorvel"), QIcon(QStringLiteral(":/icons/quorvel.svg"))));
 
     TfrmMain frmMain;
     frmMain.show();
