@@ -1,8 +1,9 @@
 // libFuzzer target for the main edition's generate command. The input becomes
-// one set of control values; the command runs twice on a fake window (the
-// second press starts from what the first left), and every rule the command
-// promises is checked after each press. A broken rule aborts, which libFuzzer
-// reports as a finding; the message names the rule, never the password.
+// one set of control values, the command runs once on a fake window, and
+// every rule the command promises is checked afterwards. One press per input
+// is enough: any state a press leaves is itself an input. A broken rule
+// aborts, which libFuzzer reports as a finding; the message names the rule,
+// never the password.
 //
 // Input layout:
 //   byte 0      bit 0 "Any character"; bits 1-2 and 3-4 the lowercase and
@@ -14,6 +15,7 @@
 //               lone surrogates and NUL included)
 //   the rest    the random source: 32-bit values, little-endian
 #include "asciicase.h"
+#include "fuzzinput.h"
 #include "generatecommand.h"
 #include "lengthtext.h"
 #include "makepassword.h"
@@ -23,86 +25,10 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 constexpr qsizetype MaxLength = 30;
-
-void Require(bool holds, const char *rule)
-{
-    if (!holds) {
-        std::fprintf(stderr, "generate command broke a rule: %s\n", rule);
-        std::abort();
-    }
-}
-
-class Input
-{
-public:
-    Input(const std::uint8_t *data, std::size_t size)
-        : m_data(data)
-        , m_size(size)
-    { }
-
-    std::uint8_t byte() { return m_size > 0 ? (--m_size, *m_data++) : 0; }
-
-    QString text()
-    {
-        const std::uint8_t header = byte();
-        const int count = header & 0x7f;
-        QString result;
-        for (int i = 0; i < count && m_size > 0; ++i) {
-            if (header & 0x80) {
-                const std::uint8_t low = byte();
-                result.append(QChar(char16_t(low | byte() << 8)));
-            } else {
-                result.append(QChar(char16_t(byte())));
-            }
-        }
-        return result;
-    }
-
-    const std::uint8_t *rest() const { return m_data; }
-    std::size_t restSize() const { return m_size; }
-
-private:
-    const std::uint8_t *m_data;
-    std::size_t m_size;
-};
-
-// The input's last bytes steer the draws; after them a fixed splitmix64
-// stream takes over, so every input is reproducible and no input can starve
-// the command of qualifying draws.
-class ByteRandom final : public RandomSource
-{
-public:
-    ByteRandom(const std::uint8_t *data, std::size_t size)
-        : m_data(data)
-        , m_size(size)
-    { }
-
-    quint32 next32() override
-    {
-        if (m_size >= 4) {
-            const quint32 value = quint32(m_data[0]) | quint32(m_data[1]) << 8
-                | quint32(m_data[2]) << 16 | quint32(m_data[3]) << 24;
-            m_data += 4;
-            m_size -= 4;
-            return value;
-        }
-        quint64 z = (m_state += 0x9e3779b97f4a7c15u);
-        z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9u;
-        z = (z ^ (z >> 27)) * 0x94d049bb133111ebu;
-        return quint32((z ^ (z >> 31)) >> 32);
-    }
-
-private:
-    const std::uint8_t *m_data;
-    std::size_t m_size;
-    quint64 m_state = 0;
-};
 
 struct State
 {
@@ -143,11 +69,6 @@ public:
     bool enabled = true;
     bool clipboardWorks = true;
 };
-
-Qt::CheckState CaseState(int bits)
-{
-    return bits == 0 ? Qt::Unchecked : bits == 1 ? Qt::PartiallyChecked : Qt::Checked;
-}
 
 void CheckPress(const State &before, const FakeControls &controls)
 {
@@ -218,10 +139,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     controls.state.clipboard = input.text();
 
     ByteRandom random(input.rest(), input.restSize());
-    for (int press = 0; press < 2; ++press) {
-        const State before = controls.state;
-        RunGenerateCommand(controls, random);
-        CheckPress(before, controls);
-    }
+    const State before = controls.state;
+    RunGenerateCommand(controls, random);
+    CheckPress(before, controls);
     return 0;
 }
