@@ -1,0 +1,80 @@
+#!/bin/bash
+# Passwords go to the window and the clipboard only: a run of the program,
+# and of the keeper that serves its last password after the window closes,
+# prints none of them and creates no file in a fresh, empty HOME, TMPDIR or
+# XDG_RUNTIME_DIR (the XDG folders point inside HOME, so a file there counts).
+# Qt's logging is switched fully on, so anything Qt would report reaches the
+# output streams checked here.
+# Usage: secrets_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
+set -euo pipefail
+source "$(dirname "$0")/harness.sh"
+
+program=${1:?usage: secrets_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}
+keeper=$(realpath "${2:?}")
+closewindow=${3:?}
+button=("${4:?}" "${5:?}")
+presses=3
+
+home=$E2E_TMP/home
+tmp=$E2E_TMP/tmp
+runtime=$E2E_TMP/runtime
+mkdir "$home" "$tmp"
+mkdir -m 0700 "$runtime"
+fresh=(/usr/bin/env HOME="$home" TMPDIR="$tmp" XDG_RUNTIME_DIR="$runtime"
+       XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache"
+       XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
+       QT_LOGGING_RULES="*.debug=true")
+
+# Keepers serving this X server, found by their executable (and DISPLAY, as
+# other tests may run keepers of the same build on their own servers).
+keepers()
+{
+    local dir pid
+    for dir in /proc/[0-9]*; do
+        pid=${dir#/proc/}
+        [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+    return 0
+}
+no_keeper() { [[ -z $(keepers) ]]; }
+clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
+empty_tree() { [[ -z $(find "$1" -mindepth 1 -print -quit) ]]; }
+# Exit status only: a password found is never shown.
+not_in() { ! grep -qF -e "$2" "$1"; }
+
+e2e_start_xvfb
+e2e_start_program "${fresh[@]}" "$program"
+e2e_find_window
+
+passwords=()
+password=
+for ((press = 1; press <= presses; press++)); do
+    e2e_click "${button[@]}"
+    password=$(e2e_wait_clipboard_change "$password") \
+        || e2e_die "press $press put no new password on the clipboard"
+    passwords+=("$password")
+done
+
+"$closewindow" "$E2E_WINDOW"
+wait "$E2E_PROGRAM_PID" || true
+E2E_PROGRAM_PID=
+# The keeper now serves the last password; another copy ends it, so that
+# whatever it would write is written before the folders are checked.
+e2e_check "the keeper serves the last password" e2e_wait_for clipboard_is "$password"
+printf 'copied by another program' | xclip -selection clipboard >/dev/null 2>&1
+e2e_check "another copy ends the keeper" e2e_wait_for no_keeper
+
+e2e_check "Qt's logging reached stderr, so there was output to search" \
+    test -s "$E2E_TMP/program.err"
+for ((press = 1; press <= presses; press++)); do
+    e2e_check "stdout holds no password of press $press" \
+        not_in "$E2E_TMP/program.out" "${passwords[press - 1]}"
+    e2e_check "stderr holds no password of press $press" \
+        not_in "$E2E_TMP/program.err" "${passwords[press - 1]}"
+done
+e2e_check "HOME stays empty" empty_tree "$home"
+e2e_check "TMPDIR stays empty" empty_tree "$tmp"
+e2e_check "XDG_RUNTIME_DIR stays empty" empty_tree "$runtime"
+
+e2e_finish
