@@ -1,8 +1,7 @@
+#include "appicon.h"
 #include "application.h"
 #include "clipboardhandover.h"
 #include "main.h"
-
-#include <QIcon>
 
 namespace {
 
@@ -20,11 +19,10 @@ int main(int argc, char *argv[])
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));
     app.setDesktopFileName(QStringLiteral("generate"));
-    app.setWindowIcon(QIcon::fromTheme(QStringLiteral("generate"),
-                                       QIcon(QStringLiteral(":/icons/generate.svg"))));
 
     TfrmMain frmMain;
     frmMain.show();
+    SetApplicationIconLater(QStringLiteral("generate"));
     const int exitCode = app.exec();
     // The password on the clipboard would end with the program.
     HandOverClipboard(*app.clipboard());

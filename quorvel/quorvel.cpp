@@ -1,8 +1,8 @@
+#include "appicon.h"
 #include "clipboardhandover.h"
 #include "frmmain.h"
 
 #include <QApplication>
-#include <QIcon>
 
 namespace {
 
@@ -21,11 +21,10 @@ int main(int argc, char *argv[])
     app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // Ties the window to its desktop entry, and so to its icon.
     app.setDesktopFileName(QStringLiteral("quorvel"));
-    app.setWindowIcon(
-        QIcon::fromTheme(QStringLiteral("quorvel"), QIcon(QStringLiteral(":/icons/quorvel.svg"))));
 
     TfrmMain frmMain;
     frmMain.show();
+    SetApplicationIconLater(QStringLiteral("quorvel"));
     const int exitCode = app.exec();
     // The password on the clipboard would end with the program.
     HandOverClipboard(*app.clipboard());
