@@ -33,6 +33,14 @@ inline constexpr int StressLength = 16;
 // or more per press fails.
 inline constexpr long StressMarginKiB = 256;
 
+// AddressSanitizer keeps freed memory in quarantine, so there resident memory
+// grows by design; its leak checker covers that build instead.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr bool MemoryIsComparable = false;
+#else
+inline constexpr bool MemoryIsComparable = true;
+#endif
+
 // The resident memory of this process, from /proc/self/status.
 inline long ResidentKiB()
 {

@@ -32,10 +32,11 @@ private slots:
         QVERIFY(report.rssAfterWarmUpKiB > 0);
         qInfo("resident memory: %ld KiB after %d presses, %ld KiB after %d",
               report.rssAfterWarmUpKiB, WarmUpPresses, report.rssAfterLastKiB, StressPresses);
-        QVERIFY2(report.rssAfterLastKiB - report.rssAfterWarmUpKiB <= StressMarginKiB,
-                 qPrintable(QStringLiteral("resident memory grew from %1 KiB to %2 KiB")
-                                .arg(report.rssAfterWarmUpKiB)
-                                .arg(report.rssAfterLastKiB)));
+        if (MemoryIsComparable)
+            QVERIFY2(report.rssAfterLastKiB - report.rssAfterWarmUpKiB <= StressMarginKiB,
+                     qPrintable(QStringLiteral("resident memory grew from %1 KiB to %2 KiB")
+                                    .arg(report.rssAfterWarmUpKiB)
+                                    .arg(report.rssAfterLastKiB)));
     }
 };
 
