@@ -18,7 +18,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_generate
 FUZZ_TARGETS += fuzz_quorvel
 
-.PHONY: all deps build test run run-quorvel bench screenshots install package package-check sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table screenshots install package package-check sanitize fuzz clean
 
 all: build
 
@@ -44,6 +44,13 @@ bench: deps
 	cmake --build --preset default
 	build/bench/bench_core
 	bench/startup build/bin/generate build/bench/bare_window
+
+# docs/performance.md, measured afresh on this machine.
+perf-table: deps
+	@scripts/install-packages $(BENCH_PACKAGES)
+	cmake --preset default -DQUORVEL_BENCH=ON
+	cmake --build --preset default
+	bench/performance-table build docs/performance.md
 
 # The pictures in docs/, taken on a private X server.
 screenshots: build
