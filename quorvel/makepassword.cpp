@@ -2,6 +2,7 @@
 
 #include "randomsource.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -16,13 +17,23 @@ using Codes = std::array<bool, CodeCount>;
 
 // Membership is the same for every draw of a call, so it is settled once per
 // code. Uppercasing is Unicode-aware: "ı" admits "i" and "I", "é" admits no
-// ASCII letter.
+// ASCII letter. A drawn code uppercases to one ASCII character, so "the
+// uppercased text contains it" is a lookup in the set of ASCII characters
+// of the uppercased text.
 Codes AllowedCodes(const QString &allowed)
 {
     Codes codes {};
-    const QString upperAllowed = allowed.toUpper();
+    if (allowed.isEmpty()) {
+        std::fill(codes.begin() + FirstPrintable, codes.end(), true);
+        return codes;
+    }
+    Codes inUpperText {};
+    for (const QChar c : allowed.toUpper()) {
+        if (c.unicode() < CodeCount)
+            inUpperText[c.unicode()] = true;
+    }
     for (int code = FirstPrintable; code < CodeCount; ++code)
-        codes[code] = allowed.isEmpty() || upperAllowed.contains(QString(QChar(code)).toUpper());
+        codes[code] = inUpperText[QChar(code).toUpper().unicode()];
     return codes;
 }
 
