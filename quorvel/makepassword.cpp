@@ -1,5 +1,6 @@
 #include "makepassword.h"
 
+#include "asciicase.h"
 #include "randomsource.h"
 
 #include <algorithm>
@@ -32,8 +33,9 @@ Codes AllowedCodes(const QString &allowed)
         if (c.unicode() < CodeCount)
             inUpperText[c.unicode()] = true;
     }
+    // On the ASCII codes a draw can give, Unicode's uppercasing is the ASCII one.
     for (int code = FirstPrintable; code < CodeCount; ++code)
-        codes[code] = inUpperText[QChar(code).toUpper().unicode()];
+        codes[code] = inUpperText[AsciiUpper(QChar(code)).unicode()];
     return codes;
 }
 
@@ -41,21 +43,28 @@ Codes AllowedCodes(const QString &allowed)
 
 QString MakePassword(qint32 length, const QString &allowed, RandomSource &random)
 {
-    const Codes allowedCodes = AllowedCodes(allowed);
-    // Repetition is judged exactly, and only when there is an allowed text.
+    // The codes a draw may still take. Repetition is judged exactly, and only
+    // when there is an allowed text: then a code closes once it is used.
+    Codes open = AllowedCodes(allowed);
     const bool noRepeats = !allowed.isEmpty();
-    Codes used {};
+    int left = int(std::count(open.begin(), open.end(), true));
 
     QString result;
-    for (qint32 position = 0; position < length; ++position) {
+    result.reserve(std::clamp(length, 0, left));
+    // Once no code is open, every further attempt would fail and append
+    // nothing, so the remaining positions are skipped without drawing.
+    for (qint32 position = 0; position < length && left > 0; ++position) {
         for (int attempt = 0; attempt < AttemptsPerPosition; ++attempt) {
             // A fresh draw from the source every attempt: no attempt depends
             // on the one before it or on the time of the press.
             const auto code = int(random.below(CodeCount));
-            if (!allowedCodes[code] || (noRepeats && used[code]))
+            if (!open[code])
                 continue;
-            used[code] = true;
             result.append(QChar(code));
+            if (noRepeats) {
+                open[code] = false;
+                --left;
+            }
             break;
         }
     }

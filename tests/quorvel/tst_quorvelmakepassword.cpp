@@ -47,8 +47,8 @@ private slots:
             << 1 << "a" << Repeated(u'b', 999) + Codes("a") << "a" << 1000;
         QTest::addRow("1000 unsuitable attempts append nothing")
             << 2 << "a" << Repeated(u'b', 1000) + Codes("a") << "a" << 1001;
-        QTest::addRow("x and X used up: third position empty")
-            << 3 << "x" << Codes("xX") + Repeated(u'x', 500) + Repeated(u'X', 500) << "xX" << 1002;
+        QTest::addRow("x and X used up: no further draw, third position empty")
+            << 3 << "x" << Codes("xX") + Repeated(u'x', 500) + Repeated(u'X', 500) << "xX" << 2;
         QTest::addRow("codes 0 to 31 refused with an allowed text")
             << 1 << QString(QChar(9)) + "a" << QList<quint32> { 0, 9, 31, 'a' } << "a" << 4;
         QTest::addRow("codes 0 to 31 refused with an empty text")
@@ -57,8 +57,8 @@ private slots:
             << 3 << "" << Codes("!!!") << "!!!" << 3;
         QTest::addRow("empty text: only control codes give nothing")
             << 1 << "" << Repeated(31, 1000) << "" << 1000;
-        QTest::addRow("accented letters never drawn")
-            << 1 << "ÅÄÖé" << Codes("aoeAOE") << "" << 1000;
+        QTest::addRow("accented letters: nothing suitable, nothing drawn")
+            << 1 << "ÅÄÖé" << Codes("aoeAOE") << "" << 0;
         QTest::addRow("Unicode uppercase: dotless i admits i and I")
             << 2 << "ı" << Codes("iI") << "iI" << 2;
         QTest::addRow("DefaultChars: W refused, lowercase admitted")
