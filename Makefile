@@ -67,6 +67,9 @@ package-check: package
 	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
 	scripts/package-check
 
+# The sanitize test preset sets the sanitizers' options for every test: full
+# stacks on allocation so the Qt leak suppressions in tests/lsan.supp match,
+# and no link-order check so tests may preload libfaketime.
 sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
