@@ -21,22 +21,25 @@ static void BM_AnyCharacter99(benchmark::State &state)
 }
 BENCHMARK(BM_AnyCharacter99);
 
-// No printable code is allowed, so each of the 99 positions spends all of its
-// 1000 draws: the slowest press short of a huge allowed text.
-static void BM_RunsOut(benchmark::State &state)
+// Every printable code listed, length 99: each code may be used once, so the
+// last of the 95 take ever more draws to find (about 650 draws in all). The
+// slowest press short of a huge allowed text.
+static void BM_AllPrintable99(benchmark::State &state)
 {
-    const QString allowed = QStringLiteral("ÅÄÖ");
+    QString allowed;
+    for (char16_t code = 32; code < 127; ++code)
+        allowed.append(QChar(code));
     for (auto _ : state)
         benchmark::DoNotOptimize(MakePassword(99, allowed, SystemRandom()));
 }
-BENCHMARK(BM_RunsOut);
+BENCHMARK(BM_AllPrintable99);
 
-// The same with the longest text the box takes (32,767 characters, pasted):
-// each of the 95 printable codes is searched for in all of it first.
-static void BM_LongestPasteRunsOut(benchmark::State &state)
+// The longest text the box takes (32,767 characters, pasted), none of them
+// drawable: uppercasing and scanning the text is all the work.
+static void BM_LongestPaste(benchmark::State &state)
 {
     const QString allowed(32767, QChar(u'Å'));
     for (auto _ : state)
         benchmark::DoNotOptimize(MakePassword(99, allowed, SystemRandom()));
 }
-BENCHMARK(BM_LongestPasteRunsOut);
+BENCHMARK(BM_LongestPaste);

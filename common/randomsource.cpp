@@ -4,19 +4,6 @@
 #include <cstdlib>
 #include <sys/random.h>
 
-quint32 RandomSource::below(quint32 bound)
-{
-    // 2^32 mod bound values at the top of the range are left over after the
-    // last full run of 0..bound-1; drawing again for those keeps it unbiased.
-    const quint32 leftover = quint32(-bound) % bound;
-    const quint32 last = quint32(-1) - leftover;
-    for (;;) {
-        const quint32 value = next32();
-        if (value <= last)
-            return value % bound;
-    }
-}
-
 quint32 SystemRandomSource::next32()
 {
     if (m_next == m_block.size())

@@ -16,9 +16,20 @@ public:
     virtual quint32 next32() = 0;
 
     // A value from 0 to bound - 1, every value equally likely (bound > 0).
-    // Values at the top of the 32-bit range that would favour the low results
-    // are rejected and drawn again; values below bound map to themselves.
-    quint32 below(quint32 bound);
+    // Values below bound map to themselves. Inline, so that a constant bound
+    // turns the divisions into multiplications.
+    quint32 below(quint32 bound)
+    {
+        // The 2^32 mod bound values at the top of the range are left over
+        // after the last full run of 0..bound-1 and would favour the low
+        // results; they are drawn again.
+        const quint32 last = quint32(-1) - quint32(-bound) % bound;
+        for (;;) {
+            const quint32 value = next32();
+            if (value <= last)
+                return value % bound;
+        }
+    }
 };
 
 // The operating system's cryptographic generator (getrandom). It is read in
