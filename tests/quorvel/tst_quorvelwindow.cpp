@@ -30,16 +30,26 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("name");
-        QTest::addRow("button") << "cmdOK" << "Quorvel!";
-        QTest::addRow("allow frame") << "fraAllowed" << "Allow";
-        QTest::addRow("any") << "optAny" << "Any character";
-        QTest::addRow("these") << "optThis" << "These characters:";
-        QTest::addRow("chars box") << "txtChars" << "These characters";
-        QTest::addRow("lowercase") << "chkLowercase" << "lowercase";
-        QTest::addRow("uppercase") << "chkUppercase" << "UPPERCASE";
-        QTest::addRow("length box") << "txtLength" << "Password length";
-        QTest::addRow("password frame") << "fraPassword" << "Generated password";
-        QTest::addRow("password box") << "txtPassword" << "Generated password";
+        QTest::addRow("button") << "cmdOK"
+                                << "Quorvel!";
+        QTest::addRow("allow frame") << "fraAllowed"
+                                     << "Allow";
+        QTest::addRow("any") << "optAny"
+                             << "Any character";
+        QTest::addRow("these") << "optThis"
+                               << "These characters:";
+        QTest::addRow("chars box") << "txtChars"
+                                   << "These characters";
+        QTest::addRow("lowercase") << "chkLowercase"
+                                   << "lowercase";
+        QTest::addRow("uppercase") << "chkUppercase"
+                                   << "UPPERCASE";
+        QTest::addRow("length box") << "txtLength"
+                                    << "Password length";
+        QTest::addRow("password frame") << "fraPassword"
+                                        << "Generated password";
+        QTest::addRow("password box") << "txtPassword"
+                                      << "Generated password";
     }
     void accessibleNames()
     {
