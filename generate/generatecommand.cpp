@@ -25,7 +25,9 @@ void RunGenerateCommand(GenerateControls &controls, RandomSource &random)
         return;
     }
     // From here on the box only ever holds numbers this command wrote.
-    const auto length = [&controls] { return LengthValue(controls.lengthText()).value_or(0); };
+    const auto length = [&controls] {
+        return LengthValue(controls.lengthText()).value_or(0);
+    };
 
     if (length() > MaxLength)
         controls.setLengthText(QString::number(MaxLength));

@@ -56,8 +56,8 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
     Forms open = QualifyingForms(allowed);
     // Stopping at the number of open forms ends the call as soon as nothing
     // can qualify any more instead of spinning to the attempt limit.
-    const qsizetype wanted =
-            std::clamp<qsizetype>(length, 0, std::count(open.begin(), open.end(), true));
+    const qsizetype wanted
+        = std::clamp<qsizetype>(length, 0, std::count(open.begin(), open.end(), true));
 
     // Written without a branch on the drawn value: random branches mispredict
     // half the time and would cost more than the draw itself.

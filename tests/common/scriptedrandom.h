@@ -9,7 +9,9 @@
 class ScriptedRandom final : public RandomSource
 {
 public:
-    explicit ScriptedRandom(QList<quint32> values) : m_values(std::move(values)) { }
+    explicit ScriptedRandom(QList<quint32> values)
+        : m_values(std::move(values))
+    { }
 
     quint32 next32() override
     {

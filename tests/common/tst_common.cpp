@@ -16,7 +16,8 @@ private slots:
     {
         QCOMPARE(DefaultChars.size(), 38);
         QVERIFY(!DefaultChars.contains(u'W'));
-        QVERIFY(DefaultChars.contains(u'Å') && DefaultChars.contains(u'Ä') && DefaultChars.contains(u'Ö'));
+        QVERIFY(DefaultChars.contains(u'Å') && DefaultChars.contains(u'Ä')
+                && DefaultChars.contains(u'Ö'));
     }
 
     void onlyNumeric_data()
@@ -46,11 +47,21 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("lower");
         QTest::addColumn<QString>("upper");
-        QTest::addRow("letters") << "AbZz" << "abzz" << "ABZZ";
-        QTest::addRow("edges") << "@[`{" << "@[`{" << "@[`{";
-        QTest::addRow("accented kept") << "ÅäÖé" << "ÅäÖé" << "ÅäÖé";
-        QTest::addRow("digits and empty") << "09" << "09" << "09";
-        QTest::addRow("empty") << "" << "" << "";
+        QTest::addRow("letters") << "AbZz"
+                                 << "abzz"
+                                 << "ABZZ";
+        QTest::addRow("edges") << "@[`{"
+                               << "@[`{"
+                               << "@[`{";
+        QTest::addRow("accented kept") << "ÅäÖé"
+                                       << "ÅäÖé"
+                                       << "ÅäÖé";
+        QTest::addRow("digits and empty") << "09"
+                                          << "09"
+                                          << "09";
+        QTest::addRow("empty") << ""
+                               << ""
+                               << "";
     }
     void asciiCase()
     {

@@ -27,10 +27,13 @@ private slots:
         QTest::addRow("digit") << int(Qt::Key_5) << 0 << "5" << int('5');
         QTest::addRow("letter") << int(Qt::Key_A) << 0 << "a" << int('a');
         QTest::addRow("space") << int(Qt::Key_Space) << 0 << " " << int(' ');
-        QTest::addRow("shifted") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!" << int('!');
-        QTest::addRow("outside 16 bits") << 0 << 0 << QString::fromUcs4(U"\U0001F600", 1) << 0x1F600;
+        QTest::addRow("shifted") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!"
+                                 << int('!');
+        QTest::addRow("outside 16 bits")
+            << 0 << 0 << QString::fromUcs4(U"\U0001F600", 1) << 0x1F600;
         QTest::addRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << 0;
-        QTest::addRow("ctrl with printable text") << int(Qt::Key_A) << int(Qt::ControlModifier) << "a" << 0;
+        QTest::addRow("ctrl with printable text")
+            << int(Qt::Key_A) << int(Qt::ControlModifier) << "a" << 0;
         QTest::addRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 0;
         QTest::addRow("delete") << int(Qt::Key_Delete) << 0 << "\x7f" << 0;
         QTest::addRow("tab") << int(Qt::Key_Tab) << 0 << "\t" << 0;

@@ -24,7 +24,9 @@ struct State
 class FakeControls final : public GenerateControls
 {
 public:
-    explicit FakeControls(State state) : state(std::move(state)) { }
+    explicit FakeControls(State state)
+        : state(std::move(state))
+    { }
 
     QString lengthText() const override { return state.length; }
     void setLengthText(const QString &text) override { state.length = text; }
@@ -81,69 +83,111 @@ private slots:
         const QString thirty = QStringLiteral("0123456789abcdefghijklmnopqrst");
 
         QTest::addRow("default window: lowercased")
-                << State() << "Ab3xYz9Q" << With([](State &s) { s.password = s.clipboard = "ab3xyz9q"; });
+            << State() << "Ab3xYz9Q"
+            << With([](State &s) { s.password = s.clipboard = "ab3xyz9q"; });
         QTest::addRow("empty length becomes 8")
-                << With([](State &s) { s.length = ""; }) << "abcdefgh"
-                << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
-        QTest::addRow("length above 30 becomes 30")
-                << With([](State &s) { s.length = "99"; s.any = true; }) << thirty
-                << With([&](State &s) {
-                       s.length = "30"; s.any = true; s.password = s.clipboard = thirty;
-                   });
+            << With([](State &s) { s.length = ""; }) << "abcdefgh"
+            << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
+        QTest::addRow("length above 30 becomes 30") << With([](State &s) {
+            s.length = "99";
+            s.any = true;
+        }) << thirty << With([&](State &s) {
+            s.length = "30";
+            s.any = true;
+            s.password = s.clipboard = thirty;
+        });
         QTest::addRow("ABC shrinks the length to 3")
-                << With([](State &s) { s.chars = "ABC"; }) << "CbA"
-                << With([](State &s) { s.chars = "ABC"; s.length = "3"; s.password = s.clipboard = "cba"; });
+            << With([](State &s) { s.chars = "ABC"; }) << "CbA" << With([](State &s) {
+                   s.chars = "ABC";
+                   s.length = "3";
+                   s.password = s.clipboard = "cba";
+               });
         QTest::addRow("aA counts once")
-                << With([](State &s) { s.chars = "aA"; }) << "A"
-                << With([](State &s) { s.chars = "aA"; s.length = "1"; s.password = s.clipboard = "a"; });
-        QTest::addRow("twenty x count once")
-                << With([](State &s) { s.chars = QString(20, u'x'); s.length = "20"; }) << "X"
-                << With([](State &s) {
-                       s.chars = QString(20, u'x'); s.length = "1"; s.password = s.clipboard = "x";
-                   });
+            << With([](State &s) { s.chars = "aA"; }) << "A" << With([](State &s) {
+                   s.chars = "aA";
+                   s.length = "1";
+                   s.password = s.clipboard = "a";
+               });
+        QTest::addRow("twenty x count once") << With([](State &s) {
+            s.chars = QString(20, u'x');
+            s.length = "20";
+        }) << "X" << With([](State &s) {
+            s.chars = QString(20, u'x');
+            s.length = "1";
+            s.password = s.clipboard = "x";
+        });
         QTest::addRow("only accented letters give nothing")
-                << With([](State &s) { s.chars = "ÅÄÖ"; }) << ""
-                << With([](State &s) { s.chars = "ÅÄÖ"; s.length = "0"; s.password = s.clipboard = ""; });
+            << With([](State &s) { s.chars = "ÅÄÖ"; }) << "" << With([](State &s) {
+                   s.chars = "ÅÄÖ";
+                   s.length = "0";
+                   s.password = s.clipboard = "";
+               });
         QTest::addRow("empty chars refilled before the length is compared")
-                << With([](State &s) { s.chars = ""; }) << "abcdefgh"
-                << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
-        QTest::addRow("any character: chars refilled, length kept")
-                << With([](State &s) { s.chars = ""; s.any = true; s.length = "20"; }) << thirty.left(20)
-                << With([&](State &s) { s.any = true; s.length = "20"; s.password = s.clipboard = thirty.left(20); });
-        QTest::addRow("any character: length not compared with chars")
-                << With([](State &s) { s.chars = "ABC"; s.any = true; }) << "!@#$%^&*"
-                << With([](State &s) { s.chars = "ABC"; s.any = true; s.password = s.clipboard = "!@#$%^&*"; });
+            << With([](State &s) { s.chars = ""; }) << "abcdefgh"
+            << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
+        QTest::addRow("any character: chars refilled, length kept") << With([](State &s) {
+            s.chars = "";
+            s.any = true;
+            s.length = "20";
+        }) << thirty.left(20) << With([&](State &s) {
+            s.any = true;
+            s.length = "20";
+            s.password = s.clipboard = thirty.left(20);
+        });
+        QTest::addRow("any character: length not compared with chars") << With([](State &s) {
+            s.chars = "ABC";
+            s.any = true;
+        }) << "!@#$%^&*" << With([](State &s) {
+            s.chars = "ABC";
+            s.any = true;
+            s.password = s.clipboard = "!@#$%^&*";
+        });
         QTest::addRow("no case box: lowercase ticked")
-                << With([](State &s) { s.lower = Qt::Unchecked; }) << "AbCdEfGh"
-                << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
+            << With([](State &s) { s.lower = Qt::Unchecked; }) << "AbCdEfGh"
+            << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
         QTest::addRow("both case boxes: mixed case kept")
-                << With([](State &s) { s.upper = Qt::Checked; }) << "AbCdEfGh"
-                << With([](State &s) { s.upper = Qt::Checked; s.password = s.clipboard = "AbCdEfGh"; });
-        QTest::addRow("uppercase only")
-                << With([](State &s) { s.lower = Qt::Unchecked; s.upper = Qt::Checked; }) << "AbCdEfGh"
-                << With([](State &s) {
-                       s.lower = Qt::Unchecked; s.upper = Qt::Checked; s.password = s.clipboard = "ABCDEFGH";
-                   });
+            << With([](State &s) { s.upper = Qt::Checked; }) << "AbCdEfGh" << With([](State &s) {
+                   s.upper = Qt::Checked;
+                   s.password = s.clipboard = "AbCdEfGh";
+               });
+        QTest::addRow("uppercase only") << With([](State &s) {
+            s.lower = Qt::Unchecked;
+            s.upper = Qt::Checked;
+        }) << "AbCdEfGh" << With([](State &s) {
+            s.lower = Qt::Unchecked;
+            s.upper = Qt::Checked;
+            s.password = s.clipboard = "ABCDEFGH";
+        });
         QTest::addRow("grayed lowercase counts as neither")
-                << With([](State &s) { s.lower = Qt::PartiallyChecked; }) << "AbCdEfGh"
-                << With([](State &s) { s.lower = Qt::PartiallyChecked; s.password = s.clipboard = "AbCdEfGh"; });
-        QTest::addRow("grayed uppercase counts as neither")
-                << With([](State &s) { s.lower = Qt::Unchecked; s.upper = Qt::PartiallyChecked; }) << "AbCdEfGh"
-                << With([](State &s) {
-                       s.lower = Qt::Unchecked; s.upper = Qt::PartiallyChecked; s.password = s.clipboard = "AbCdEfGh";
-                   });
+            << With([](State &s) { s.lower = Qt::PartiallyChecked; }) << "AbCdEfGh"
+            << With([](State &s) {
+                   s.lower = Qt::PartiallyChecked;
+                   s.password = s.clipboard = "AbCdEfGh";
+               });
+        QTest::addRow("grayed uppercase counts as neither") << With([](State &s) {
+            s.lower = Qt::Unchecked;
+            s.upper = Qt::PartiallyChecked;
+        }) << "AbCdEfGh" << With([](State &s) {
+            s.lower = Qt::Unchecked;
+            s.upper = Qt::PartiallyChecked;
+            s.password = s.clipboard = "AbCdEfGh";
+        });
         QTest::addRow("negative length draws nothing")
-                << With([](State &s) { s.length = "-5"; }) << ""
-                << With([](State &s) { s.length = "-5"; s.password = s.clipboard = ""; });
+            << With([](State &s) { s.length = "-5"; }) << "" << With([](State &s) {
+                   s.length = "-5";
+                   s.password = s.clipboard = "";
+               });
         QTest::addRow("leading blanks and sign convert")
-                << With([](State &s) { s.length = " +3"; }) << "xyz"
-                << With([](State &s) { s.length = " +3"; s.password = s.clipboard = "xyz"; });
+            << With([](State &s) { s.length = " +3"; }) << "xyz" << With([](State &s) {
+                   s.length = " +3";
+                   s.password = s.clipboard = "xyz";
+               });
         QTest::addRow("pasted text that is no number changes nothing")
-                << With([](State &s) { s.length = "1a"; }) << ""
-                << With([](State &s) { s.length = "1a"; });
+            << With([](State &s) { s.length = "1a"; }) << ""
+            << With([](State &s) { s.length = "1a"; });
         QTest::addRow("number beyond 32 bits changes nothing")
-                << With([](State &s) { s.length = "99999999999"; }) << ""
-                << With([](State &s) { s.length = "99999999999"; });
+            << With([](State &s) { s.length = "99999999999"; }) << ""
+            << With([](State &s) { s.length = "99999999999"; });
     }
     void press()
     {

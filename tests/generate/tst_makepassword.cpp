@@ -76,18 +76,28 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QString>("drawn");
         QTest::addColumn<QString>("password");
-        QTest::addRow("case kept as drawn") << "abc" << 3 << "aBc" << "aBc";
-        QTest::addRow("repeats refused regardless of case") << "abc" << 3 << "aAabBc" << "abc";
-        QTest::addRow("outside the allowed text refused") << "xyz" << 2 << "aqx?Y" << "xY";
+        QTest::addRow("case kept as drawn") << "abc" << 3 << "aBc"
+                                            << "aBc";
+        QTest::addRow("repeats refused regardless of case") << "abc" << 3 << "aAabBc"
+                                                            << "abc";
+        QTest::addRow("outside the allowed text refused") << "xyz" << 2 << "aqx?Y"
+                                                          << "xY";
         QTest::addRow("control characters refused")
-                << "" << 2 << QString::fromLatin1("\0\x01\x1f x", 5) << " x";
-        QTest::addRow("any character keeps punctuation") << "" << 3 << "~!~A" << "~!A";
-        QTest::addRow("no replacement character") << "Åb" << 1 << "?b" << "b";
-        QTest::addRow("stops once nothing can qualify") << "aA" << 2 << "qA" << "A";
-        QTest::addRow("twenty x give one") << QString(20, u'x') << 20 << "X" << "X";
-        QTest::addRow("nothing can qualify: no draw") << "ÅÄÖ" << 5 << "" << "";
-        QTest::addRow("length 0: no draw") << "" << 0 << "" << "";
-        QTest::addRow("negative length: no draw") << "abc" << -5 << "" << "";
+            << "" << 2 << QString::fromLatin1("\0\x01\x1f x", 5) << " x";
+        QTest::addRow("any character keeps punctuation") << "" << 3 << "~!~A"
+                                                         << "~!A";
+        QTest::addRow("no replacement character") << "Åb" << 1 << "?b"
+                                                  << "b";
+        QTest::addRow("stops once nothing can qualify") << "aA" << 2 << "qA"
+                                                        << "A";
+        QTest::addRow("twenty x give one") << QString(20, u'x') << 20 << "X"
+                                           << "X";
+        QTest::addRow("nothing can qualify: no draw") << "ÅÄÖ" << 5 << ""
+                                                      << "";
+        QTest::addRow("length 0: no draw") << "" << 0 << ""
+                                           << "";
+        QTest::addRow("negative length: no draw") << "abc" << -5 << ""
+                                                  << "";
     }
     void scripted()
     {
