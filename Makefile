@@ -56,6 +56,7 @@ perf-table: deps
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
+	scripts/screenshot build/bin/quorvel docs/quorvel.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"
