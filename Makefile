@@ -70,7 +70,8 @@ package-check: package
 
 # The sanitize test preset sets the sanitizers' options for every test: full
 # stacks on allocation so the Qt leak suppressions in tests/lsan.supp match,
-# and no link-order check so tests may preload libfaketime.
+# no link-order check so tests may preload libfaketime, and longer waits in the
+# end-to-end tests, since sanitized programs start several times slower.
 sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
