@@ -1,8 +1,8 @@
+#include "accessiblenames.h"
 #include "application.h"
 #include "defaultchars.h"
 #include "main.h"
 
-#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGroupBox>
@@ -102,43 +102,8 @@ private slots:
         QCOMPARE(control<QLabel>("lblLength")->text(), QStringLiteral("Password length:"));
     }
 
-    // What a screen reader announces for each control: its caption, or for a
-    // box the caption of its group or label.
-    void accessibleNames_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::addRow("button") << "cmdOK"
-                                << "Quorvel!";
-        QTest::addRow("allow group") << "fraAllowed"
-                                     << "Allow";
-        QTest::addRow("any") << "optAny"
-                             << "Any character";
-        QTest::addRow("these") << "optThis"
-                               << "These characters:";
-        QTest::addRow("chars box") << "txtChars"
-                                   << "These characters";
-        QTest::addRow("lowercase") << "chkLowercase"
-                                   << "lowercase";
-        QTest::addRow("uppercase") << "chkUppercase"
-                                   << "UPPERCASE";
-        QTest::addRow("length box") << "txtLength"
-                                    << "Password length";
-        QTest::addRow("password group") << "fraPassword"
-                                        << "Generated password";
-        QTest::addRow("password box") << "txtPassword"
-                                      << "Generated password";
-    }
-    void accessibleNames()
-    {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
-        QWidget *widget = window->findChild<QWidget *>(control);
-        QVERIFY(widget);
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
-    }
+    void accessibleNames_data() { AddAccessibleNameRows(); }
+    void accessibleNames() { VerifyAccessibleName(*window); }
 
     void lengthLabelLeadsToItsBox()
     {

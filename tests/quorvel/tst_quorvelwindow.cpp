@@ -1,7 +1,7 @@
+#include "accessiblenames.h"
 #include "defaultchars.h"
 #include "frmmain.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -24,43 +24,11 @@ private:
     }
 
 private slots:
-    // What a screen reader announces for each control: its caption, or for a
-    // box the caption of its frame or label.
-    void accessibleNames_data()
-    {
-        QTest::addColumn<QString>("control");
-        QTest::addColumn<QString>("name");
-        QTest::addRow("button") << "cmdOK"
-                                << "Quorvel!";
-        QTest::addRow("allow frame") << "fraAllowed"
-                                     << "Allow";
-        QTest::addRow("any") << "optAny"
-                             << "Any character";
-        QTest::addRow("these") << "optThis"
-                               << "These characters:";
-        QTest::addRow("chars box") << "txtChars"
-                                   << "These characters";
-        QTest::addRow("lowercase") << "chkLowercase"
-                                   << "lowercase";
-        QTest::addRow("uppercase") << "chkUppercase"
-                                   << "UPPERCASE";
-        QTest::addRow("length box") << "txtLength"
-                                    << "Password length";
-        QTest::addRow("password frame") << "fraPassword"
-                                        << "Generated password";
-        QTest::addRow("password box") << "txtPassword"
-                                      << "Generated password";
-    }
+    void accessibleNames_data() { AddAccessibleNameRows(); }
     void accessibleNames()
     {
-        QFETCH(QString, control);
-        QFETCH(QString, name);
         TfrmMain window;
-        QWidget *widget = window.findChild<QWidget *>(control);
-        QVERIFY(widget);
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(widget);
-        QVERIFY(accessible);
-        QCOMPARE(accessible->text(QAccessible::Name), name);
+        VerifyAccessibleName(window);
     }
 
     void startState()
