@@ -1,48 +1,19 @@
 #include "asciicase.h"
-#include "chisquare.h"
 #include "defaultchars.h"
 #include "makepassword.h"
-#include "randomsource.h"
 #include "seeds.h"
+#include "uniformity.h"
 
 #include <QHash>
 #include <QTest>
 
-// Chi-square tests of the drawn characters with the system source. Each test
-// rejects at p < 10^-7, so the four runs on the system source below fail by
-// chance less than once in 2.5 million runs of this program.
-//
-// The same tests run on two deliberately biased sources and must reject them.
-// With 200,000 passwords per test a bias adds its noncentrality to the
+// Chi-square tests of the main edition's drawn characters (uniformity.h has
+// the rows and the threshold). With 200,000 passwords per test a bias adds its noncentrality to the
 // statistic (about 360 to 460 for the modulo bias, 1,300 to 2,400 for the
 // doubled code) against thresholds of 134 to 303: a biased source slips
 // through with odds below 10^-14 in every row.
 
 namespace {
-
-constexpr double Alpha = 1e-7;
-constexpr int Samples = 200'000;
-
-enum class Source { System, DoubledCode, SmallRangeModulo };
-
-// One code twice as likely as any other: about one value in 127 is replaced
-// by the seed of "k", which the generator would otherwise give once in 127.
-class DoubledCodeRandom final : public RandomSource
-{
-public:
-    quint32 next32() override
-    {
-        return SystemRandom().below(127) == 0 ? SeedForCode('k') : SystemRandom().next32();
-    }
-};
-
-// The classic modulo bias: a number below 1000 reduced modulo 127, so codes 0
-// to 110 come 8 times in 1000 and codes 111 to 126 ("o" to "~") only 7.
-class SmallRangeModuloRandom final : public RandomSource
-{
-public:
-    quint32 next32() override { return SeedForCode(int(SystemRandom().below(1000) % 127)); }
-};
 
 // The characters that may be drawn, in code order: every printable code whose
 // ASCII-lowercase form is in allowed (any printable code when it is empty).
@@ -64,60 +35,13 @@ bool SameForm(char16_t a, char16_t b)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Source)
-
 class TestStatistics : public QObject
 {
     Q_OBJECT
 
-private:
-    static void addRows()
-    {
-        QTest::addColumn<QString>("allowed");
-        QTest::addColumn<Source>("source");
-        QTest::addColumn<bool>("uniform");
-        const QString any;
-        QTest::addRow("any character, system source") << any << Source::System << true;
-        QTest::addRow("any character, doubled code") << any << Source::DoubledCode << false;
-        QTest::addRow("any character, modulo bias") << any << Source::SmallRangeModulo << false;
-        QTest::addRow("default text, system source") << DefaultChars << Source::System << true;
-        QTest::addRow("default text, doubled code") << DefaultChars << Source::DoubledCode << false;
-        QTest::addRow("default text, modulo bias")
-            << DefaultChars << Source::SmallRangeModulo << false;
-    }
-
-    static RandomSource &sourceFor(Source source)
-    {
-        static DoubledCodeRandom doubled;
-        static SmallRangeModuloRandom modulo;
-        switch (source) {
-        case Source::DoubledCode:
-            return doubled;
-        case Source::SmallRangeModulo:
-            return modulo;
-        case Source::System:
-            break;
-        }
-        return SystemRandom();
-    }
-
-    static void verdict(const ChiSquare &test, bool uniform)
-    {
-        const double p = PValue(test);
-        const QString summary = QStringLiteral("chi-square %1 with %2 degrees of freedom, p = %3")
-                                    .arg(test.statistic, 0, 'f', 1)
-                                    .arg(test.degreesOfFreedom)
-                                    .arg(p, 0, 'g', 3);
-        qInfo("%s", qPrintable(summary));
-        if (uniform)
-            QVERIFY2(p >= Alpha, qPrintable(summary));
-        else
-            QVERIFY2(p < Alpha, qPrintable("bias not detected: " + summary));
-    }
-
 private slots:
     // Every qualifying code equally likely as the first character.
-    void firstCharacter_data() { addRows(); }
+    void firstCharacter_data() { AddUniformityRows(); }
     void firstCharacter()
     {
         QFETCH(QString, allowed);
@@ -130,14 +54,14 @@ private slots:
             cellOf.insert(codes[cell], cell);
 
         QList<qint64> counts(codes.size(), 0);
-        RandomSource &random = sourceFor(source);
-        for (int i = 0; i < Samples; ++i) {
+        RandomSource &random = SourceFor<SeedForCode>(source);
+        for (int i = 0; i < UniformitySamples; ++i) {
             const QString password = MakePassword(1, allowed, random);
             QCOMPARE(password.size(), 1);
             QVERIFY2(cellOf.contains(password[0].unicode()), "a character that cannot qualify");
             ++counts[cellOf.value(password[0].unicode())];
         }
-        verdict(ChiSquareUniform(counts), uniform);
+        CheckVerdict(ChiSquareUniform(counts), uniform);
     }
 
     // The second character equally likely among the codes still open after
@@ -145,7 +69,7 @@ private slots:
     // Its rank among those is uniform from 0 to open - 1 whatever the first
     // was, so the ranks are counted per number of open codes (one less after
     // a letter) and the two tests pooled.
-    void laterCharacter_data() { addRows(); }
+    void laterCharacter_data() { AddUniformityRows(); }
     void laterCharacter()
     {
         QFETCH(QString, allowed);
@@ -154,8 +78,8 @@ private slots:
 
         const QList<char16_t> codes = QualifyingCodes(allowed);
         QHash<qsizetype, QList<qint64>> ranksByOpen;
-        RandomSource &random = sourceFor(source);
-        for (int i = 0; i < Samples; ++i) {
+        RandomSource &random = SourceFor<SeedForCode>(source);
+        for (int i = 0; i < UniformitySamples; ++i) {
             const QString password = MakePassword(2, allowed, random);
             QCOMPARE(password.size(), 2);
             const char16_t first = password[0].unicode();
@@ -177,7 +101,7 @@ private slots:
         ChiSquare pooled;
         for (const QList<qint64> &ranks : std::as_const(ranksByOpen))
             pooled = pooled + ChiSquareUniform(ranks);
-        verdict(pooled, uniform);
+        CheckVerdict(pooled, uniform);
     }
 };
 
