@@ -30,19 +30,6 @@ namespace {
 
 constexpr qsizetype MaxLength = 30;
 
-struct State
-{
-    QString length;
-    QString chars;
-    bool any = false;
-    Qt::CheckState lower = Qt::Checked;
-    Qt::CheckState upper = Qt::Unchecked;
-    QString password;
-    QString clipboard;
-
-    bool operator==(const State &) const = default;
-};
-
 class FakeControls final : public GenerateControls
 {
 public:
@@ -126,17 +113,10 @@ void CheckPress(const State &before, const FakeControls &controls)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Input input(data, size);
-    const std::uint8_t flags = input.byte();
-
+    const Press press = ReadPress(input);
     FakeControls controls;
-    controls.state.any = flags & 1;
-    controls.state.lower = CaseState(flags >> 1 & 3);
-    controls.state.upper = CaseState(flags >> 3 & 3);
-    controls.clipboardWorks = !(flags & 0x20);
-    controls.state.length = input.text();
-    controls.state.chars = input.text();
-    controls.state.password = input.text();
-    controls.state.clipboard = input.text();
+    controls.state = press.state;
+    controls.clipboardWorks = press.clipboardWorks;
 
     ByteRandom random(input.rest(), input.restSize());
     const State before = controls.state;

@@ -26,17 +26,6 @@ namespace {
 // command never sees a longer length than 99.
 constexpr qsizetype LengthBoxLimit = 2;
 
-struct State
-{
-    QString length;
-    QString chars;
-    bool any = false;
-    Qt::CheckState lower = Qt::Checked;
-    Qt::CheckState upper = Qt::Unchecked;
-    QString password;
-    QString clipboard;
-};
-
 class FakeControls final : public QuorvelControls
 {
 public:
@@ -121,17 +110,11 @@ void CheckPress(const State &before, const FakeControls &controls)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     Input input(data, size);
-    const std::uint8_t flags = input.byte();
-
+    const Press press = ReadPress(input);
     FakeControls controls;
-    controls.state.any = flags & 1;
-    controls.state.lower = CaseState(flags >> 1 & 3);
-    controls.state.upper = CaseState(flags >> 3 & 3);
-    controls.clipboardWorks = !(flags & 0x20);
-    controls.setLengthText(input.text());
-    controls.state.chars = input.text();
-    controls.state.password = input.text();
-    controls.state.clipboard = input.text();
+    controls.state = press.state;
+    controls.setLengthText(press.state.length); // the box keeps 2 characters, pasted or not
+    controls.clipboardWorks = press.clipboardWorks;
 
     ByteRandom random(input.rest(), input.restSize());
     const State before = controls.state;

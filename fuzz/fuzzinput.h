@@ -97,3 +97,41 @@ inline Qt::CheckState CaseState(int bits)
 {
     return bits == 0 ? Qt::Unchecked : bits == 1 ? Qt::PartiallyChecked : Qt::Checked;
 }
+
+// Everything a generate command can see or change, in either edition.
+struct State
+{
+    QString length;
+    QString chars;
+    bool any = false;
+    Qt::CheckState lower = Qt::Checked;
+    Qt::CheckState upper = Qt::Unchecked;
+    QString password;
+    QString clipboard;
+
+    bool operator==(const State &) const = default;
+};
+
+// The controls as a press finds them, and whether the clipboard takes text:
+// one byte of flags (mode, both case boxes with grayed, a refusing
+// clipboard), then the length, allowed, password and clipboard texts.
+struct Press
+{
+    State state;
+    bool clipboardWorks = true;
+};
+
+inline Press ReadPress(Input &input)
+{
+    const std::uint8_t flags = input.byte();
+    Press press;
+    press.state.any = flags & 1;
+    press.state.lower = CaseState(flags >> 1 & 3);
+    press.state.upper = CaseState(flags >> 3 & 3);
+    press.clipboardWorks = !(flags & 0x20);
+    press.state.length = input.text();
+    press.state.chars = input.text();
+    press.state.password = input.text();
+    press.state.clipboard = input.text();
+    return press;
+}

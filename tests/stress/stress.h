@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 #include <algorithm>
 #include <array>
@@ -90,4 +91,31 @@ inline StressReport PressRepeatedly(QPushButton &button, const QLineEdit &passwo
     for (auto it = seen.begin(); (it = std::adjacent_find(it, seen.end())) != seen.end(); ++it)
         ++report.repeats;
     return report;
+}
+
+// The whole stress test on one window: StressPresses presses at StressLength,
+// each answering with a new password of that length, and resident memory
+// flat after the warm-up.
+inline void CheckTenThousandPresses(QWidget &window)
+{
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto *length = window.findChild<QLineEdit *>(QStringLiteral("txtLength"));
+    auto *button = window.findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    auto *password = window.findChild<QLineEdit *>(QStringLiteral("txtPassword"));
+    QVERIFY(length && button && password);
+    length->setText(QString::number(StressLength));
+
+    const StressReport report = PressRepeatedly(*button, *password);
+    QCOMPARE(report.unanswered, 0);
+    QCOMPARE(report.wrongLength, 0);
+    QCOMPARE(report.repeats, 0);
+    QVERIFY(report.rssAfterWarmUpKiB > 0);
+    qInfo("resident memory: %ld KiB after %d presses, %ld KiB after %d", report.rssAfterWarmUpKiB,
+          WarmUpPresses, report.rssAfterLastKiB, StressPresses);
+    if (MemoryIsComparable)
+        QVERIFY2(report.rssAfterLastKiB - report.rssAfterWarmUpKiB <= StressMarginKiB,
+                 qPrintable(QStringLiteral("resident memory grew from %1 KiB to %2 KiB")
+                                .arg(report.rssAfterWarmUpKiB)
+                                .arg(report.rssAfterLastKiB)));
 }
