@@ -57,6 +57,8 @@ screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
 	scripts/screenshot build/bin/quorvel docs/quorvel.png "Quorvel!"
+	scripts/screenshot build/bin/generate docs/generate-14pt.png "Quorvel!" 14
+	scripts/screenshot build/bin/quorvel docs/quorvel-14pt.png "Quorvel!" 14
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

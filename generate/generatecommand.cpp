@@ -9,21 +9,17 @@ namespace {
 
 constexpr qint32 MaxLength = 30;
 
-} // namespace
-
-void RunGenerateCommand(GenerateControls &controls, RandomSource &random)
+// The steps of a press between disabling and enabling the button. False when
+// the length box holds no number, which ends the press with nothing drawn.
+bool RepairAndDraw(GenerateControls &controls, RandomSource &random)
 {
-    controls.setGenerateEnabled(false);
-
     if (controls.lengthText().isEmpty())
         controls.setLengthText(QStringLiteral("8"));
 
     // A pasted text that is no number stops the press here: the password box
     // and the clipboard keep what they had.
-    if (!LengthValue(controls.lengthText())) {
-        controls.setGenerateEnabled(true);
-        return;
-    }
+    if (!LengthValue(controls.lengthText()))
+        return false;
     // From here on the box only ever holds numbers this command wrote.
     const auto length = [&controls] {
         return LengthValue(controls.lengthText()).value_or(0);
@@ -58,10 +54,30 @@ void RunGenerateCommand(GenerateControls &controls, RandomSource &random)
         controls.setPasswordText(AsciiLower(controls.passwordText()));
     if (lower == Qt::Unchecked && upper == Qt::Checked)
         controls.setPasswordText(AsciiUpper(controls.passwordText()));
+    return true;
+}
 
+} // namespace
+
+void RunGenerateCommand(GenerateControls &controls, RandomSource &random)
+{
+    controls.setGenerateEnabled(false);
+    bool drawn = false;
+    try {
+        drawn = RepairAndDraw(controls, random);
+    } catch (...) {
+        // The failure still ends the press, but never with a dead button.
+        controls.setGenerateEnabled(true);
+        throw;
+    }
     controls.setGenerateEnabled(true);
 
+    // An empty password (length 0, nothing allowed qualifies) is nothing to
+    // copy: whatever the user had on the clipboard stays there.
+    const QString password = drawn ? controls.passwordText() : QString();
+    if (password.isEmpty())
+        return;
     // A clipboard that cannot take the text is no reason to bother the user:
     // the password is in its box.
-    controls.copySecretToClipboard(controls.passwordText());
+    controls.copySecretToClipboard(password);
 }

@@ -33,5 +33,6 @@ public:
 
 // One press of the generate button: repairs the inputs in order, writing each
 // repair back so the user sees it, draws the password, applies the case boxes,
-// shows it and copies it to the clipboard.
+// shows it and copies it to the clipboard unless it is empty. The button ends
+// enabled however the press ends; a failure still propagates to the caller.
 void RunGenerateCommand(GenerateControls &controls, RandomSource &random);

@@ -2,6 +2,7 @@
 #include "ui_main.h"
 
 #include "application.h"
+#include "checkedtabstop.h"
 #include "defaultchars.h"
 #include "generatecommand.h"
 #include "onlynumeric.h"
@@ -68,6 +69,9 @@ TfrmMain::TfrmMain(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     move(192, 103);
+    layout.emplace(*this, *ui->txtPassword);
+    layout->apply();
+    KeepTabStopOnCheckedChoice({ ui->optAny, ui->optThis });
     ui->cmdOK->setFocus();
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmMain::cmdOKClick);
@@ -126,6 +130,17 @@ void TfrmMain::FormCreate()
     ui->txtChars->setText(DefaultChars);
     // Show the start of a text longer than the box, not its end.
     ui->txtChars->home(false);
+}
+
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    // Disabling the focused button during a press would send the focus on to
+    // the next control (a screen reader announces it, and the next Space
+    // lands there). The button is enabled again before the press ends, so
+    // the focus simply stays on it.
+    if (QWidget *focused = focusWidget(); focused && !focused->isEnabled())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

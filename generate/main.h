@@ -1,9 +1,12 @@
 #pragma once
 
+#include "fontscaledlayout.h"
+
 #include <QWidget>
 
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class TfrmMain;
@@ -29,7 +32,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     std::unique_ptr<Ui::TfrmMain> ui;
+    std::optional<FontScaledLayout> layout;
 };

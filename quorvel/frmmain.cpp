@@ -1,5 +1,6 @@
 #include "frmmain.h"
 
+#include "checkedtabstop.h"
 #include "defaultchars.h"
 #include "onlynumeric.h"
 #include "quorvelcommand.h"
@@ -51,8 +52,11 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
-    // The layout is fixed to the pixel, so the window keeps its size.
-    setFixedSize(size());
+    // The layout is fixed to the pixel, so the window keeps its size, grown
+    // only for a larger font.
+    layout.emplace(*this, *ui->txtPassword);
+    layout->apply();
+    KeepTabStopOnCheckedChoice({ ui->optAny, ui->optThis });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
@@ -102,6 +106,17 @@ void TfrmMain::optAnyClick()
 void TfrmMain::optThisClick()
 {
     ui->txtChars->setEnabled(true);
+}
+
+bool TfrmMain::focusNextPrevChild(bool next)
+{
+    // Disabling the focused button during a press would send the focus on to
+    // the next control (a screen reader announces it, and the next Space
+    // lands there). The button is enabled again before the press ends, so
+    // the focus simply stays on it.
+    if (QWidget *focused = focusWidget(); focused && !focused->isEnabled())
+        return true;
+    return QWidget::focusNextPrevChild(next);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "fontscaledlayout.h"
+
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 namespace Ui {
 class frmMain;
@@ -28,7 +31,9 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     std::unique_ptr<Ui::frmMain> ui;
+    std::optional<FontScaledLayout> layout;
 };

@@ -57,7 +57,13 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
         if (Unchecked(controls.lowercaseState()) && Checked(controls.uppercaseState()))
             controls.setPasswordText(controls.passwordText().toUpper());
     });
-    Resume([&] { controls.clearClipboard(); });
-    Resume([&] { controls.putSecretOnClipboard(controls.passwordText()); });
+    // An empty password (length 0, say) is nothing to copy: whatever the user
+    // had on the clipboard stays there.
+    bool copy = false;
+    Resume([&] { copy = !controls.passwordText().isEmpty(); });
+    if (copy) {
+        Resume([&] { controls.clearClipboard(); });
+        Resume([&] { controls.putSecretOnClipboard(controls.passwordText()); });
+    }
     Resume([&] { controls.setGenerateEnabled(true); });
 }

@@ -35,5 +35,5 @@ public:
 // statement reads the controls afresh, and one that fails is skipped while
 // the next one runs. A length that does not convert therefore leaves the
 // previous password to be re-cased and copied again, and the button always
-// ends enabled.
+// ends enabled. An empty password leaves the clipboard as it was.
 void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random);

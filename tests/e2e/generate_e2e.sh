@@ -30,6 +30,7 @@ no_repeat_ignoring_case()
     done
 }
 same() { [[ $1 == "$2" ]]; }
+clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
 marked_secret() { grep -qx 'x-kde-passwordManagerHint' <<<"$1"; }
 plain_text() { grep -qx 'UTF8_STRING' <<<"$1"; }
 
@@ -65,6 +66,27 @@ e2e_check "default password repeats no character" no_repeat_ignoring_case "$pass
 targets=$(e2e_clipboard_targets)
 e2e_check "clipboard offers plain text" plain_text "$targets"
 e2e_check "clipboard marks the password as a secret" marked_secret "$targets"
+
+# The keyboard alone: the focus stays on the button after each press, so
+# Space again and again, then Return, each give a new password from the same
+# settings.
+for key in space space Return; do
+    e2e_key "$key"
+    password=$(e2e_wait_clipboard_change "$password") || e2e_die "no new password after $key"
+    e2e_check "$key on the button gives a default password" only_from "$password" 'a-vx-z0-9'
+    e2e_check "$key on the button gives 8 characters" has_length "$password" 8
+done
+
+# An empty password leaves what the user copied on the clipboard.
+other="copied before"
+printf '%s' "$other" | xclip -selection clipboard >/dev/null 2>&1
+e2e_wait_for clipboard_is "$other" || e2e_die "the other copy did not reach the clipboard"
+set_length 0
+e2e_click "${button[@]}"
+# Nothing may change, so give the press time to act before looking.
+sleep 1
+e2e_check "length 0 leaves the clipboard as it was" clipboard_is "$other"
+password=$other
 
 # Letters, a sign and a space are refused; the third digit is beyond the limit.
 set_length "1a-2 3"

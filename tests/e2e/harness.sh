@@ -4,6 +4,8 @@
 #   e2e_start_xvfb            starts Xvfb on a free display (chosen by Xvfb
 #                             itself through -displayfd) and exports DISPLAY
 #   e2e_stop_xvfb             stops it
+#   e2e_desktop_font POINTS   programs started afterwards get a desktop font
+#                             of that size, as KDE Plasma hands it to Qt
 #   e2e_start_program PATH [ARGS...]
 #                             starts the program on that display; its process
 #                             id is in E2E_PROGRAM_PID
@@ -82,6 +84,16 @@ e2e_stop_xvfb()
         wait "$E2E_XVFB_PID" 2>/dev/null || true
         E2E_XVFB_PID=
     fi
+}
+
+e2e_desktop_font()
+{
+    # Qt reads the font of a KDE session from kdeglobals, with no KDE installed.
+    mkdir -p "$E2E_TMP/config"
+    printf '[General]\nfont=DejaVu Sans,%s,-1,5,50,0,0,0,0,0\nfixed=DejaVu Sans Mono,%s,-1,5,50,0,0,0,0,0\n' \
+        "$1" "$1" >"$E2E_TMP/config/kdeglobals"
+    export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
+        KDE_FULL_SESSION=true
 }
 
 e2e_start_program()

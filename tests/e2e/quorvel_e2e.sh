@@ -22,6 +22,7 @@ length_box=(220 161)
 has_length() { [[ ${#1} -eq $2 ]]; }
 only_from() { [[ $1 =~ ^[$2]*$ ]]; }
 same() { [[ $1 == "$2" ]]; }
+clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
 one_of() { [[ $1 == "$2" || $1 == "$3" ]]; }
 marked_secret() { grep -qx 'x-kde-passwordManagerHint' <<<"$1"; }
 plain_text() { grep -qx 'UTF8_STRING' <<<"$1"; }
@@ -46,12 +47,31 @@ e2e_find_window "Quorvel!"
 geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
 e2e_check "window is 305 x 224" grep -q 'Geometry: 305x224' <<<"$geometry"
 
-password=$(press_button "") || e2e_die "the button put nothing on the clipboard"
-e2e_check "default password has 8 characters" has_length "$password" 8
-e2e_check "default password is lowercase letters without w, and digits" only_from "$password" 'a-vx-z0-9'
+# The keyboard alone: Shift+Tab from the password box reaches the button, and
+# the focus stays there after each press, so Space again and again, then
+# Return, each give a new password from the same settings.
+e2e_key shift+Tab
+password=
+for key in space space space Return; do
+    e2e_key "$key"
+    password=$(e2e_wait_clipboard_change "$password") || e2e_die "no new password after $key"
+    e2e_check "$key on the button gives a default password" only_from "$password" 'a-vx-z0-9'
+    e2e_check "$key on the button gives 8 characters" has_length "$password" 8
+done
 targets=$(e2e_clipboard_targets)
 e2e_check "clipboard offers plain text" plain_text "$targets"
 e2e_check "clipboard marks the password as a secret" marked_secret "$targets"
+
+# An empty password leaves what the user copied on the clipboard.
+other="copied before"
+printf '%s' "$other" | xclip -selection clipboard >/dev/null 2>&1
+e2e_wait_for clipboard_is "$other" || e2e_die "the other copy did not reach the clipboard"
+set_length 0
+e2e_click "${button[@]}"
+# Nothing may change, so give the press time to act before looking.
+sleep 1
+e2e_check "length 0 leaves the clipboard as it was" clipboard_is "$other"
+password=$other
 
 # Letters, a sign and a space are refused; the third digit is beyond the limit.
 set_length "1a-2 3"

@@ -5,6 +5,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 namespace {
 
 // Everything the command can see or change.
@@ -30,10 +32,18 @@ public:
 
     QString lengthText() const override { return state.length; }
     void setLengthText(const QString &text) override { state.length = text; }
-    QString charsText() const override { return state.chars; }
+    QString charsText() const override
+    {
+        failIf(u"charsText");
+        return state.chars;
+    }
     void setCharsText(const QString &text) override { state.chars = text; }
     QString passwordText() const override { return state.password; }
-    void setPasswordText(const QString &text) override { state.password = text; }
+    void setPasswordText(const QString &text) override
+    {
+        failIf(u"setPasswordText");
+        state.password = text;
+    }
     void setGenerateEnabled(bool on) override
     {
         enabled = on;
@@ -56,6 +66,15 @@ public:
     bool enabled = true;
     bool clipboardWorks = true;
     QStringList events;
+    // The operation that throws, as a control of the real window might.
+    QString failing;
+
+private:
+    void failIf(QStringView operation) const
+    {
+        if (failing == operation)
+            throw std::runtime_error("control failed");
+    }
 };
 
 State With(auto change)
@@ -120,7 +139,7 @@ private slots:
             << With([](State &s) { s.chars = "ÅÄÖ"; }) << "" << With([](State &s) {
                    s.chars = "ÅÄÖ";
                    s.length = "0";
-                   s.password = s.clipboard = "";
+                   s.password = "";
                });
         QTest::addRow("empty chars refilled before the length is compared")
             << With([](State &s) { s.chars = ""; }) << "abcdefgh"
@@ -172,10 +191,16 @@ private slots:
             s.upper = Qt::PartiallyChecked;
             s.password = s.clipboard = "AbCdEfGh";
         });
+        // An empty password leaves what the user had copied on the clipboard.
         QTest::addRow("negative length draws nothing")
             << With([](State &s) { s.length = "-5"; }) << "" << With([](State &s) {
                    s.length = "-5";
-                   s.password = s.clipboard = "";
+                   s.password = "";
+               });
+        QTest::addRow("length 0 draws nothing")
+            << With([](State &s) { s.length = "0"; }) << "" << With([](State &s) {
+                   s.length = "0";
+                   s.password = "";
                });
         QTest::addRow("leading blanks and sign convert")
             << With([](State &s) { s.length = " +3"; }) << "xyz" << With([](State &s) {
@@ -221,6 +246,24 @@ private slots:
         FakeControls controls(With([](State &s) { s.length = "x"; }));
         RunGenerateCommand(controls, SystemRandom());
         QCOMPARE(controls.events, QStringList({ "disable", "enable" }));
+    }
+
+    // A failure mid-press still ends the press (the window's handler discards
+    // it), but the button is enabled again and nothing reaches the clipboard.
+    void failureMidPressLeavesTheButtonEnabled_data()
+    {
+        QTest::addColumn<QString>("failing");
+        QTest::addRow("reading the allowed characters") << "charsText";
+        QTest::addRow("showing the password") << "setPasswordText";
+    }
+    void failureMidPressLeavesTheButtonEnabled()
+    {
+        QFETCH(QString, failing);
+        FakeControls controls { State() };
+        controls.failing = failing;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunGenerateCommand(controls, SystemRandom()));
+        QCOMPARE(controls.events, QStringList({ "disable", "enable" }));
+        QCOMPARE(controls.state.clipboard, State().clipboard);
     }
 
     void failingClipboardIgnored()

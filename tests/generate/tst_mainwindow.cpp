@@ -2,6 +2,7 @@
 #include "application.h"
 #include "defaultchars.h"
 #include "main.h"
+#include "windowchecks.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -110,11 +111,11 @@ private slots:
         QCOMPARE(control<QLabel>("lblLength")->buddy(), txtLength());
     }
 
-    // The two radio buttons are one stop: Tab enters the group at its first
+    // The two radio buttons are one stop: Tab enters the group at its checked
     // button and the arrow keys move within it.
     void tabOrder()
     {
-        const QStringList expected { "optAny",    "txtChars",    "chkLowercase", "chkUppercase",
+        const QStringList expected { "optThis",   "txtChars",    "chkLowercase", "chkUppercase",
                                      "txtLength", "txtPassword", "cmdOK" };
         QStringList visited;
         for (qsizetype i = 0; i < expected.size(); ++i) {
@@ -123,6 +124,40 @@ private slots:
         }
         QCOMPARE(visited, expected);
     }
+
+    void tabEntersAtTheCheckedChoice() { VerifyTabEntersAtTheCheckedChoice(*window, "cmdOK"); }
+
+    void keyPresses_data() { AddPressKeyRows(); }
+    void keyPresses() { VerifyKeyPresses(*window); }
+
+    // As drawn, for the reference font: the form's positions, with the length
+    // label widened to the box's right edge so its caption fits.
+    void drawnLayout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");
+        QTest::addRow("cmdOK") << "cmdOK" << QRect(8, 205, 309, 26);
+        QTest::addRow("fraAllowed") << "fraAllowed" << QRect(8, 60, 309, 138);
+        QTest::addRow("optAny") << "optAny" << QRect(8, 17, 292, 18);
+        QTest::addRow("optThis") << "optThis" << QRect(8, 34, 292, 18);
+        QTest::addRow("txtChars") << "txtChars" << QRect(8, 51, 292, 21);
+        QTest::addRow("chkLowercase") << "chkLowercase" << QRect(8, 85, 163, 18);
+        QTest::addRow("chkUppercase") << "chkUppercase" << QRect(8, 102, 163, 18);
+        QTest::addRow("lblLength") << "lblLength" << QRect(180, 85, 120, 15);
+        QTest::addRow("txtLength") << "txtLength" << QRect(180, 102, 95, 21);
+        QTest::addRow("fraPassword") << "fraPassword" << QRect(8, 8, 309, 43);
+        QTest::addRow("txtPassword") << "txtPassword" << QRect(8, 17, 292, 21);
+    }
+    void drawnLayout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        QCOMPARE(control<QWidget>(qPrintable(name))->geometry(), geometry);
+    }
+
+    void layoutAtFont_data() { AddFontRows(); }
+    void layoutAtFont() { VerifyLayoutAtFont<TfrmMain>(QSize(326, 239)); }
+    void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(326, 239)); }
 
     void typingLength_data()
     {

@@ -104,16 +104,17 @@ private slots:
         QTest::addRow("empty length becomes 8")
             << With([](State &s) { s.length = ""; }) << "abcdefgh"
             << With([](State &s) { s.password = s.clipboard = "abcdefgh"; }) << 8;
-        QTest::addRow("length 0: empty password on the clipboard")
+        // An empty password leaves what the user had copied on the clipboard.
+        QTest::addRow("length 0: empty password, clipboard kept")
             << With([](State &s) { s.length = "0"; }) << "" << With([](State &s) {
                    s.length = "0";
-                   s.password = s.clipboard = "";
+                   s.password = "";
                })
             << 0;
-        QTest::addRow("negative length: empty password")
+        QTest::addRow("negative length: empty password, clipboard kept")
             << With([](State &s) { s.length = "-5"; }) << "" << With([](State &s) {
                    s.length = "-5";
-                   s.password = s.clipboard = "";
+                   s.password = "";
                })
             << 0;
         QTest::addRow("leading blanks and sign convert")
@@ -186,6 +187,13 @@ private slots:
                    s.password = s.clipboard = "prävious";
                })
             << 0;
+        QTest::addRow("no number and no previous password: clipboard kept") << With([](State &s) {
+            s.length = "ab";
+            s.password = "";
+        }) << "" << With([](State &s) {
+            s.length = "ab";
+            s.password = "";
+        }) << 0;
         QTest::addRow("length beyond 32 bits does not convert") << With([](State &s) {
             s.length = "99999999999";
             s.lower = Qt::Unchecked;

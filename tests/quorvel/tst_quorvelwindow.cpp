@@ -1,6 +1,7 @@
 #include "accessiblenames.h"
 #include "defaultchars.h"
 #include "frmmain.h"
+#include "windowchecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -119,8 +120,10 @@ private slots:
     void tabOrderAndFirstFocus()
     {
         TfrmMain window;
-        const QStringList expected { "txtPassword",  "optAny",       "optThis",   "txtChars",
-                                     "chkLowercase", "chkUppercase", "txtLength", "cmdOK" };
+        // The unchecked choice is no tab stop: Tab enters the group at the
+        // checked one.
+        const QStringList expected { "txtPassword",  "optThis",   "txtChars", "chkLowercase",
+                                     "chkUppercase", "txtLength", "cmdOK" };
         QStringList order;
         QWidget *first = control<QWidget>(window, "txtPassword");
         QWidget *w = first;
@@ -227,16 +230,26 @@ private slots:
         QVERIFY(ok->isEnabled());
     }
 
-    void enterOnTheFocusedButtonGenerates()
+    void keyPresses_data() { AddPressKeyRows(); }
+    void keyPresses()
     {
         TfrmMain window;
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        auto *ok = control<QPushButton>(window, "cmdOK");
-        ok->setFocus();
-        QTest::keyClick(ok, Qt::Key_Return);
-        QCOMPARE(control<QLineEdit>(window, "txtPassword")->text().size(), 8);
+        VerifyKeyPresses(window);
     }
+
+    void tabEntersAtTheCheckedChoice()
+    {
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        VerifyTabEntersAtTheCheckedChoice(window, "txtPassword");
+    }
+
+    void layoutAtFont_data() { AddFontRows(); }
+    void layoutAtFont() { VerifyLayoutAtFont<TfrmMain>(QSize(305, 224)); }
+    void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(305, 224)); }
 };
 
 QTEST_MAIN(TestQuorvelWindow)

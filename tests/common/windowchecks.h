@@ -1,0 +1,280 @@
+#pragma once
+
+// What both windows must do in a keyboard user's and a large-font user's
+// hands, checked on whichever window a test passes in.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QStyle>
+#include <QTest>
+
+template<typename T> T *WindowControl(const QWidget &window, const char *name)
+{
+    T *found = window.findChild<T *>(QLatin1String(name));
+    if (!found)
+        qFatal("no control %s", name);
+    return found;
+}
+
+// Everything a press may repair; a press on a default window repairs nothing.
+struct Settings
+{
+    QString length;
+    QString chars;
+    bool charsEnabled = false;
+    bool any = false;
+    bool these = false;
+    Qt::CheckState lower = Qt::Unchecked;
+    Qt::CheckState upper = Qt::Unchecked;
+
+    static Settings of(const QWidget &window)
+    {
+        return { WindowControl<QLineEdit>(window, "txtLength")->text(),
+                 WindowControl<QLineEdit>(window, "txtChars")->text(),
+                 WindowControl<QLineEdit>(window, "txtChars")->isEnabled(),
+                 WindowControl<QRadioButton>(window, "optAny")->isChecked(),
+                 WindowControl<QRadioButton>(window, "optThis")->isChecked(),
+                 WindowControl<QCheckBox>(window, "chkLowercase")->checkState(),
+                 WindowControl<QCheckBox>(window, "chkUppercase")->checkState() };
+    }
+    bool operator==(const Settings &) const = default;
+};
+
+// Reaches the button as a keyboard user does, with Tab, so the window shows
+// keyboard focus.
+inline void TabToButton(QWidget &window)
+{
+    auto *ok = WindowControl<QPushButton>(window, "cmdOK");
+    for (int i = 0; i < 20 && QApplication::focusWidget() != ok; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ok);
+}
+
+inline void AddPressKeyRows()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addRow("Space") << int(Qt::Key_Space) << 0;
+    QTest::addRow("Return") << int(Qt::Key_Return) << 0;
+    QTest::addRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+}
+
+// Ten presses of the key, each sent to whatever has the focus: ten passwords,
+// one click each, the focus and its look still on the button and no setting
+// changed. Passwords come from the real source; two equal 8-character ones in
+// a row have odds below 1 in 10^12, so "differs" never fails by chance.
+inline void VerifyKeyPresses(QWidget &window)
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    auto *ok = WindowControl<QPushButton>(window, "cmdOK");
+    auto *password = WindowControl<QLineEdit>(window, "txtPassword");
+    TabToButton(window);
+    if (QTest::currentTestFailed())
+        return;
+    const Settings before = Settings::of(window);
+    const QImage look = ok->grab().toImage();
+    QSignalSpy clicks(ok, &QAbstractButton::clicked);
+
+    QString previous = password->text();
+    for (int press = 1; press <= 10; ++press) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key),
+                        Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(clicks.size(), press);
+        QCOMPARE(QApplication::focusWidget(), ok);
+        QCOMPARE(password->text().size(), 8);
+        QVERIFY2(password->text() != previous, "a press gave no new password");
+        previous = password->text();
+    }
+    QVERIFY(Settings::of(window) == before);
+    QVERIFY2(ok->grab().toImage() == look, "the button lost its focus look");
+}
+
+// Tab, and Shift+Tab from the other side, enter the group of choices at the
+// checked one, in both of its states, even after a click beside the other
+// choice's caption focused that one; the arrow keys still choose.
+inline void VerifyTabEntersAtTheCheckedChoice(QWidget &window, const char *before)
+{
+    auto *any = WindowControl<QRadioButton>(window, "optAny");
+    auto *these = WindowControl<QRadioButton>(window, "optThis");
+    for (QRadioButton *checked : { these, any }) {
+        checked->setChecked(true);
+        QRadioButton *other = checked == these ? any : these;
+        // Beside the caption: focuses the choice without choosing it.
+        QTest::mouseClick(other, Qt::LeftButton, {},
+                          QPoint(other->width() - 2, other->height() / 2));
+        QVERIFY(checked->isChecked());
+
+        WindowControl<QWidget>(window, before)->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), checked);
+        QTest::keyClick(checked, Qt::Key_Tab);
+        QWidget *after = QApplication::focusWidget();
+        QVERIFY(after != any && after != these);
+        QTest::keyClick(after, Qt::Key_Backtab);
+        QCOMPARE(QApplication::focusWidget(), checked);
+    }
+    QTest::keyClick(any, Qt::Key_Down);
+    QVERIFY(these->isChecked());
+    QCOMPARE(QApplication::focusWidget(), these);
+    QVERIFY(WindowControl<QLineEdit>(window, "txtChars")->isEnabled());
+}
+
+// The application fonts a window must fit: the reference (the test's default
+// font, as on a desktop without a font setting), the same family larger, and a
+// font much wider for its height.
+inline void AddFontRows()
+{
+    QTest::addColumn<QFont>("font");
+    const QFont reference = QApplication::font();
+    QTest::addRow("reference") << reference;
+    for (int points : { 10, 11, 14, 18, 24 }) {
+        QFont larger = reference;
+        larger.setPointSize(points);
+        QTest::addRow("%d pt", points) << larger;
+    }
+    QTest::addRow("wide font, 11 pt") << QFont(QStringLiteral("DejaVu Sans Mono"), 11);
+}
+
+namespace WindowChecksDetail {
+
+// The part of a control that shows something: a box or button all of it, a
+// caption only its line of text, centred as Qt draws it, so captions whose
+// controls touch as drawn in the form may still not overlap.
+inline QRect Ink(const QWidget &control)
+{
+    const bool caption = qobject_cast<const QLabel *>(&control)
+        || qobject_cast<const QRadioButton *>(&control)
+        || qobject_cast<const QCheckBox *>(&control);
+    if (caption) {
+        const int height = control.fontMetrics().height();
+        const QRect r = control.geometry();
+        return QRect(r.x(), r.y() + (r.height() - height) / 2, r.width(), height);
+    }
+    return control.geometry();
+}
+
+inline QString Caption(const QWidget &control)
+{
+    if (auto *button = qobject_cast<const QAbstractButton *>(&control))
+        return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(&control))
+        return label->text();
+    if (auto *group = qobject_cast<const QGroupBox *>(&control))
+        return group->title();
+    return {};
+}
+
+// The widest text each box must show whole: a full-length password, two digits.
+inline QString WidestText(const QWidget &control)
+{
+    if (control.objectName() == QLatin1String("txtPassword"))
+        return QString(30, u'W');
+    if (control.objectName() == QLatin1String("txtLength"))
+        return QStringLiteral("99");
+    return {};
+}
+
+inline void VerifyFits(const QWidget &control)
+{
+    const QFontMetrics metrics = control.fontMetrics();
+    const QString name = control.objectName();
+    const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int textWidth = metrics.horizontalAdvance(Caption(control));
+    if (qobject_cast<const QLineEdit *>(&control)) {
+        // QLineEdit keeps 2 pixels beside its text inside the frame.
+        QVERIFY2(metrics.height() + 2 * frame <= control.height(), qPrintable(name));
+        QVERIFY2(metrics.horizontalAdvance(WidestText(control)) + 2 * frame + 4 <= control.width(),
+                 qPrintable(name));
+    } else if (qobject_cast<const QPushButton *>(&control)) {
+        QVERIFY2(metrics.height() + 2 * frame <= control.height(), qPrintable(name));
+        QVERIFY2(textWidth + 2 * control.style()->pixelMetric(QStyle::PM_ButtonMargin)
+                     <= control.width(),
+                 qPrintable(name));
+    } else if (qobject_cast<const QAbstractButton *>(&control)) {
+        QVERIFY2(metrics.height() <= control.height(), qPrintable(name));
+        QVERIFY2(control.sizeHint().width() <= control.width(), qPrintable(name));
+    } else if (qobject_cast<const QLabel *>(&control)) {
+        QVERIFY2(metrics.height() <= control.height(), qPrintable(name));
+        QVERIFY2(textWidth <= control.width(), qPrintable(name));
+    } else if (qobject_cast<const QGroupBox *>(&control)) {
+        QVERIFY2(textWidth + 2 * frame + 8 <= control.width(), qPrintable(name));
+        // The title's line lies above every control of the group.
+        for (const QWidget *child : control.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            QVERIFY2(child->y() >= metrics.height(),
+                     qPrintable(name + QStringLiteral(" title over ") + child->objectName()));
+    }
+}
+
+} // namespace WindowChecksDetail
+
+// Every caption and box text fits its control, every control lies inside its
+// parent, no two controls of one parent overlap, and the window stays fixed
+// in size.
+inline void VerifyLayoutFits(const QWidget &window)
+{
+    using namespace WindowChecksDetail;
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+    QCOMPARE(window.size(), window.minimumSize());
+    QList<const QWidget *> parents { &window };
+    for (const QGroupBox *group : window.findChildren<QGroupBox *>())
+        parents.append(group);
+    for (const QWidget *parent : parents) {
+        const QList<QWidget *> controls
+            = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *control : controls) {
+            const QString name = control->objectName();
+            QVERIFY2(parent->rect().contains(control->geometry()),
+                     qPrintable(name + QStringLiteral(" outside")));
+            VerifyFits(*control);
+            if (QTest::currentTestFailed())
+                return;
+            for (const QWidget *other : controls)
+                QVERIFY2(other == control || !Ink(*control).intersects(Ink(*other)),
+                         qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+        }
+    }
+}
+
+// Sets the application font for one test and puts the previous one back.
+class ApplicationFont
+{
+public:
+    explicit ApplicationFont(const QFont &font) { QApplication::setFont(font); }
+    ~ApplicationFont() { QApplication::setFont(previous); }
+
+private:
+    QFont previous = QApplication::font();
+};
+
+// At each font of AddFontRows the window fits its texts, grows by one factor
+// from its drawn size (so it keeps its proportions) and shows the password in
+// a fixed-width font.
+template<typename Window> void VerifyLayoutAtFont(QSize drawn)
+{
+    QFETCH(QFont, font);
+    const ApplicationFont applied(font);
+    Window window;
+    VerifyLayoutFits(window);
+    const qreal across = window.width() / qreal(drawn.width());
+    const qreal down = window.height() / qreal(drawn.height());
+    QVERIFY2(qAbs(across - down) < 0.01, "the window lost its proportions");
+    QVERIFY(WindowControl<QLineEdit>(window, "txtPassword")->fontInfo().fixedPitch());
+}
+
+// A smaller font keeps the layout as drawn.
+template<typename Window> void VerifySmallerFontKeepsTheDrawnLayout(QSize drawn)
+{
+    QFont small = QApplication::font();
+    small.setPointSize(6);
+    const ApplicationFont applied(small);
+    Window window;
+    QCOMPARE(window.size(), drawn);
+}
