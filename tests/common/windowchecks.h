@@ -4,6 +4,8 @@
 // hands, checked on whichever window a test passes in.
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -95,6 +97,45 @@ inline void VerifyKeyPresses(QWidget &window)
     }
     QVERIFY(Settings::of(window) == before);
     QVERIFY2(ok->grab().toImage() == look, "the button lost its focus look");
+}
+
+// Records every control that gains or loses the focus, as a screen reader
+// hears of it.
+class FocusChanges final : public QObject
+{
+public:
+    FocusChanges() { qApp->installEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            seen.append(watched->objectName());
+        return false;
+    }
+    QStringList seen;
+};
+
+// A screen reader's press (the button's accessible action) sends the focus
+// nowhere: wherever it was, on the button or in a box, no control gains or
+// loses it on the way.
+inline void VerifyAccessiblePressKeepsFocus(QWidget &window)
+{
+    auto *ok = WindowControl<QPushButton>(window, "cmdOK");
+    auto *password = WindowControl<QLineEdit>(window, "txtPassword");
+    QAccessibleInterface *button = QAccessible::queryAccessibleInterface(ok);
+    QVERIFY(button && button->actionInterface());
+    for (QWidget *focused :
+         { static_cast<QWidget *>(ok), WindowControl<QWidget>(window, "txtLength") }) {
+        focused->setFocus(Qt::TabFocusReason);
+        QCOMPARE(QApplication::focusWidget(), focused);
+        const QString before = password->text();
+        QSignalSpy clicks(ok, &QAbstractButton::clicked);
+        const FocusChanges changes;
+        button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(clicks.size() == 1 || clicks.wait());
+        QCOMPARE(changes.seen, QStringList());
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QVERIFY2(password->text() != before, "the press gave no new password");
+    }
 }
 
 // Tab, and Shift+Tab from the other side, enter the group of choices at the

@@ -127,6 +127,8 @@ private slots:
 
     void tabEntersAtTheCheckedChoice() { VerifyTabEntersAtTheCheckedChoice(*window, "cmdOK"); }
 
+    void accessiblePress() { VerifyAccessiblePressKeepsFocus(*window); }
+
     void keyPresses_data() { AddPressKeyRows(); }
     void keyPresses() { VerifyKeyPresses(*window); }
 

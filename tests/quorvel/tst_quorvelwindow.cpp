@@ -230,6 +230,14 @@ private slots:
         QVERIFY(ok->isEnabled());
     }
 
+    void accessiblePress()
+    {
+        TfrmMain window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        VerifyAccessiblePressKeepsFocus(window);
+    }
+
     void keyPresses_data() { AddPressKeyRows(); }
     void keyPresses()
     {
