@@ -48,13 +48,13 @@ keeper_runs() { [[ -n $(keeper_pid) ]]; }
 no_keeper() { ! keeper_runs; }
 clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
 
-# What another process of the user sees: /proc/PID belongs to root only when
-# the process is not dumpable.
+# What another process of the user sees: the files in /proc/PID belong to
+# root only when the process is not dumpable.
 measure()
 {
     local readable=no
     readable_by_user "$2" && readable=yes
-    e2e_log "$1: /proc/PID owner uid $(stat -c %u "/proc/$2"), core limit" \
+    e2e_log "$1: /proc/PID/environ owner uid $(stat -c %u "/proc/$2/environ"), core limit" \
         "(soft hard) $(core_limit "$2"), environ read by another process of the user: $readable"
 }
 
