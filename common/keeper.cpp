@@ -2,6 +2,7 @@
 // another program takes the clipboard, then ends. HandOverClipboard starts it
 // with the password on its stdin (clipboardhandover.h says why).
 
+#include "nondumpable.h"
 #include "secretclipboard.h"
 
 #include <QClipboard>
@@ -38,6 +39,7 @@ std::size_t ReadPassword(std::array<char, PIPE_BUF + 1> &buffer)
 
 int main(int argc, char *argv[])
 {
+    MakeNonDumpable();
     std::array<char, PIPE_BUF + 1> buffer {};
     const std::size_t size = ReadPassword(buffer);
     const int devNull = open("/dev/null", O_RDONLY);

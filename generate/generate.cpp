@@ -2,6 +2,7 @@
 #include "application.h"
 #include "clipboardhandover.h"
 #include "main.h"
+#include "nondumpable.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ namespace {
 
 int main(int argc, char *argv[])
 {
+    MakeNonDumpable();
     GenerateApplication app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));

@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "clipboardhandover.h"
 #include "frmmain.h"
+#include "nondumpable.h"
 
 #include <QApplication>
 
@@ -16,6 +17,7 @@ namespace {
 
 int main(int argc, char *argv[])
 {
+    MakeNonDumpable();
     QApplication app(argc, argv);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
