@@ -1,5 +1,7 @@
 #include "clipboardhandover.h"
 
+#include "secretclipboard.h"
+
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
@@ -97,7 +99,7 @@ std::optional<QString> PasswordToHandOver(const ClipboardAtClose &state)
         return std::nullopt;
     // Anything else we serve (text copied from a box with Ctrl+C) is not the
     // password a press put there.
-    if (state.served->data(QStringLiteral("x-kde-passwordManagerHint")) != "secret")
+    if (!IsSecret(*state.served))
         return std::nullopt;
     QString password = state.served->text();
     if (password.isEmpty())

@@ -9,5 +9,9 @@ class QMimeData;
 // out of their history.
 QMimeData *SecretMimeData(const QString &password);
 
+// Whether the data carries that mark: only a press's password does, not a copy
+// the user made from a box.
+bool IsSecret(const QMimeData &data);
+
 // Replaces what the clipboard holds with the password as a secret.
 void PutSecretOnClipboard(QClipboard &clipboard, const QString &password);

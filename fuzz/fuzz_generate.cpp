@@ -15,8 +15,8 @@
 //               lone surrogates and NUL included)
 //   the rest    the random source: 32-bit values, little-endian
 #include "asciicase.h"
+#include "fakegeneratecontrols.h"
 #include "fuzzinput.h"
-#include "generatecommand.h"
 #include "lengthtext.h"
 #include "makepassword.h"
 #include "randomsource.h"
@@ -30,36 +30,9 @@ namespace {
 
 constexpr qsizetype MaxLength = 30;
 
-class FakeControls final : public GenerateControls
+void CheckPress(const ControlState &before, const FakeGenerateControls &controls)
 {
-public:
-    QString lengthText() const override { return state.length; }
-    void setLengthText(const QString &text) override { state.length = text; }
-    QString charsText() const override { return state.chars; }
-    void setCharsText(const QString &text) override { state.chars = text; }
-    QString passwordText() const override { return state.password; }
-    void setPasswordText(const QString &text) override { state.password = text; }
-    void setGenerateEnabled(bool on) override { enabled = on; }
-    bool anyChecked() const override { return state.any; }
-    bool thisChecked() const override { return !state.any; }
-    Qt::CheckState lowercaseState() const override { return state.lower; }
-    void setLowercaseState(Qt::CheckState s) override { state.lower = s; }
-    Qt::CheckState uppercaseState() const override { return state.upper; }
-    bool copySecretToClipboard(const QString &password) override
-    {
-        if (clipboardWorks)
-            state.clipboard = password;
-        return clipboardWorks;
-    }
-
-    State state;
-    bool enabled = true;
-    bool clipboardWorks = true;
-};
-
-void CheckPress(const State &before, const FakeControls &controls)
-{
-    const State &after = controls.state;
+    const ControlState &after = controls.state;
     Require(controls.enabled, "the button ends enabled");
 
     const QString typedLength = before.length.isEmpty() ? QStringLiteral("8") : before.length;
@@ -69,8 +42,8 @@ void CheckPress(const State &before, const FakeControls &controls)
         Require(after.clipboard == before.clipboard,
                 "a length that does not convert keeps the clipboard");
         Require(after
-                    == State { typedLength, before.chars, before.any, before.lower, before.upper,
-                               before.password, before.clipboard },
+                    == ControlState { typedLength, before.chars, before.any, before.lower,
+                                      before.upper, before.password, before.clipboard },
                 "a length that does not convert changes no other control");
         return;
     }
@@ -104,8 +77,10 @@ void CheckPress(const State &before, const FakeControls &controls)
     // A negative length is left in the box as typed and draws nothing.
     Require(password.size() == qMax<qsizetype>(*shown, 0),
             "the length box shows the password's length");
-    Require(after.clipboard == (controls.clipboardWorks ? password : before.clipboard),
-            "the clipboard holds the password, or what it held when it refuses");
+    Require(after.clipboard
+                == (controls.clipboardWorks && !password.isEmpty() ? password : before.clipboard),
+            "the clipboard holds the password, or what it held when it refuses or the "
+            "password is empty");
 }
 
 } // namespace
@@ -114,12 +89,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     Input input(data, size);
     const Press press = ReadPress(input);
-    FakeControls controls;
-    controls.state = press.state;
+    FakeGenerateControls controls(press.state);
     controls.clipboardWorks = press.clipboardWorks;
 
     ByteRandom random(input.rest(), input.restSize());
-    const State before = controls.state;
+    const ControlState before = controls.state;
     RunGenerateCommand(controls, random);
     CheckPress(before, controls);
     return 0;

@@ -9,54 +9,17 @@
 //   4 texts     length box (cut to the box's 2 characters), allowed
 //               characters, previous password, clipboard (see fuzzinput.h)
 //   the rest    the random source: 32-bit values, little-endian
+#include "fakequorvelcontrols.h"
 #include "fuzzinput.h"
 #include "lengthtext.h"
 #include "makepassword.h"
-#include "quorvelcommand.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 
 namespace {
-
-// The length box takes at most two characters, typed or pasted, so the
-// command never sees a longer length than 99.
-constexpr qsizetype LengthBoxLimit = 2;
-
-class FakeControls final : public QuorvelControls
-{
-public:
-    QString lengthText() const override { return state.length; }
-    void setLengthText(const QString &text) override { state.length = text.left(LengthBoxLimit); }
-    QString charsText() const override { return state.chars; }
-    void setCharsText(const QString &text) override { state.chars = text; }
-    QString passwordText() const override { return state.password; }
-    void setPasswordText(const QString &text) override { state.password = text; }
-    void setGenerateEnabled(bool on) override { enabled = on; }
-    bool anyChecked() const override { return state.any; }
-    Qt::CheckState lowercaseState() const override { return state.lower; }
-    void setLowercaseState(Qt::CheckState s) override { state.lower = s; }
-    Qt::CheckState uppercaseState() const override { return state.upper; }
-    void clearClipboard() override
-    {
-        if (!clipboardWorks)
-            throw std::runtime_error("clipboard busy");
-        state.clipboard.clear();
-    }
-    void putSecretOnClipboard(const QString &password) override
-    {
-        if (!clipboardWorks)
-            throw std::runtime_error("clipboard busy");
-        state.clipboard = password;
-    }
-
-    State state;
-    bool enabled = true;
-    bool clipboardWorks = true;
-};
 
 // The case rule of the command's statements 6 and 7; grayed counts as neither.
 QString Recased(const QString &text, Qt::CheckState lower, Qt::CheckState upper)
@@ -68,16 +31,19 @@ QString Recased(const QString &text, Qt::CheckState lower, Qt::CheckState upper)
     return text;
 }
 
-void CheckPress(const State &before, const FakeControls &controls)
+void CheckPress(const ControlState &before, const FakeQuorvelControls &controls)
 {
-    const State &after = controls.state;
+    const ControlState &after = controls.state;
     Require(controls.enabled, "the button ends enabled");
     Require(!after.length.isEmpty() && !after.chars.isEmpty(), "empty boxes refilled");
     const bool noCaseBox = before.lower == Qt::Unchecked && before.upper == Qt::Unchecked;
     Require(after.lower == (noCaseBox ? Qt::Checked : before.lower),
             "lowercase box ticked only when no box was");
-    Require(after.clipboard == (controls.clipboardWorks ? after.password : before.clipboard),
-            "the clipboard holds the password, or what it held when it fails");
+    // Refused as a whole: clearing and filling both throw.
+    const bool copied = !controls.putFails && !after.password.isEmpty();
+    Require(after.clipboard == (copied ? after.password : before.clipboard),
+            "the clipboard holds the password, or what it held when it fails or the "
+            "password is empty");
 
     const std::optional<qint32> length = LengthValue(after.length);
     if (!length) {
@@ -111,13 +77,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     Input input(data, size);
     const Press press = ReadPress(input);
-    FakeControls controls;
-    controls.state = press.state;
+    FakeQuorvelControls controls(press.state);
     controls.setLengthText(press.state.length); // the box keeps 2 characters, pasted or not
-    controls.clipboardWorks = press.clipboardWorks;
+    controls.clearFails = controls.putFails = !press.clipboardWorks;
 
     ByteRandom random(input.rest(), input.restSize());
-    const State before = controls.state;
+    const ControlState before = controls.state;
     RunQuorvelCommand(controls, random);
     CheckPress(before, controls);
     return 0;

@@ -3,6 +3,7 @@
 // What both fuzz targets share: reading control values from the fuzzer's
 // bytes, a random source those bytes steer, and the abort that reports a
 // broken rule.
+#include "controlstate.h"
 #include "randomsource.h"
 
 #include <QString>
@@ -98,26 +99,12 @@ inline Qt::CheckState CaseState(int bits)
     return bits == 0 ? Qt::Unchecked : bits == 1 ? Qt::PartiallyChecked : Qt::Checked;
 }
 
-// Everything a generate command can see or change, in either edition.
-struct State
-{
-    QString length;
-    QString chars;
-    bool any = false;
-    Qt::CheckState lower = Qt::Checked;
-    Qt::CheckState upper = Qt::Unchecked;
-    QString password;
-    QString clipboard;
-
-    bool operator==(const State &) const = default;
-};
-
 // The controls as a press finds them, and whether the clipboard takes text:
 // one byte of flags (mode, both case boxes with grayed, a refusing
 // clipboard), then the length, allowed, password and clipboard texts.
 struct Press
 {
-    State state;
+    ControlState state;
     bool clipboardWorks = true;
 };
 

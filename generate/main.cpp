@@ -17,10 +17,10 @@ namespace {
 
 // The generate command's view of the window: each operation goes straight to
 // its control, so every repair shows up at once.
-class FormControls final : public GenerateControls
+class WindowControls final : public GenerateControls
 {
 public:
-    explicit FormControls(Ui::TfrmMain &form)
+    explicit WindowControls(Ui::TfrmMain &form)
         : form(form)
     { }
 
@@ -94,7 +94,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::cmdOKClick()
 {
-    FormControls controls(*ui);
+    WindowControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
 }
 

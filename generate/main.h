@@ -13,7 +13,9 @@ class TfrmMain;
 }
 
 // The main edition's window. Its controls live in the form (main.ui); the
-// generate button runs the generate command on them.
+// generate button runs the generate command on them. The unit keeps the name
+// Main that the main edition's documents give it; the first edition's window
+// lives in frmmain, after its form.
 class TfrmMain final : public QWidget
 {
     Q_OBJECT

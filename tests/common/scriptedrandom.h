@@ -5,7 +5,7 @@
 #include <QList>
 
 // Hands out the given values in order, so a test knows every draw. Once the
-// script runs out it keeps answering 0 and counts the extra draws.
+// script runs out it keeps answering 0; draws() counts every draw.
 class ScriptedRandom final : public RandomSource
 {
 public:
@@ -20,7 +20,6 @@ public:
     }
 
     qsizetype draws() const { return m_draws; }
-    qsizetype overrun() const { return qMax<qsizetype>(0, m_draws - m_values.size()); }
 
 private:
     QList<quint32> m_values;

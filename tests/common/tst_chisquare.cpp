@@ -29,26 +29,26 @@ private slots:
         QTest::addColumn<int>("degreesOfFreedom");
         QTest::addColumn<double>("statistic");
         QTest::addColumn<double>("p");
-        QTest::addRow("zero") << 94 << 0.0 << 1.0;
-        QTest::addRow("5 percent point, 1 df") << 1 << 3.841458820694124 << 0.05;
-        QTest::addRow("5 percent point, 10 df") << 10 << 18.307038053275146 << 0.05;
-        QTest::addRow("2 df is exp(-x/2)") << 2 << 9.0 << std::exp(-4.5);
-        QTest::addRow("3 df, series side") << 3 << 0.5 << 0.918891411655675859;
-        QTest::addRow("94 df, centre") << 94 << 100.0 << 0.316677606053339355;
-        QTest::addRow("94 df, far tail") << 94 << 200.0 << 1.23367641846562074e-9;
-        QTest::addRow("94 df, test threshold") << 94 << 183.37567 << 1.0e-7;
-        QTest::addRow("185 df, tail") << 185 << 250.0 << 0.00102596503058580152;
-        QTest::addRow("200 df, low side") << 200 << 150.0 << 0.996647558501813008;
+        QTest::addColumn<double>("tolerance");
+        QTest::addRow("zero") << 94 << 0.0 << 1.0 << 1e-10;
+        QTest::addRow("5 percent point, 1 df") << 1 << 3.841458820694124 << 0.05 << 1e-10;
+        QTest::addRow("5 percent point, 10 df") << 10 << 18.307038053275146 << 0.05 << 1e-10;
+        QTest::addRow("2 df is exp(-x/2)") << 2 << 9.0 << std::exp(-4.5) << 1e-10;
+        QTest::addRow("3 df, series side") << 3 << 0.5 << 0.918891411655675859 << 1e-10;
+        QTest::addRow("94 df, centre") << 94 << 100.0 << 0.316677606053339355 << 1e-10;
+        QTest::addRow("94 df, far tail") << 94 << 200.0 << 1.23367641846562074e-9 << 1e-10;
+        // Its statistic is given to 8 digits only.
+        QTest::addRow("94 df, test threshold") << 94 << 183.37567 << 1.0e-7 << 1e-5;
+        QTest::addRow("185 df, tail") << 185 << 250.0 << 0.00102596503058580152 << 1e-10;
+        QTest::addRow("200 df, low side") << 200 << 150.0 << 0.996647558501813008 << 1e-10;
     }
     void pValue()
     {
         QFETCH(int, degreesOfFreedom);
         QFETCH(double, statistic);
         QFETCH(double, p);
+        QFETCH(double, tolerance);
         const double computed = PValue({ statistic, degreesOfFreedom });
-        // The threshold row's statistic is given to 8 digits only.
-        const double tolerance
-            = QByteArray(QTest::currentDataTag()).contains("threshold") ? 1e-5 : 1e-10;
         QVERIFY2(
             std::abs(computed - p) <= tolerance * p,
             qPrintable(QStringLiteral("p = %1, expected %2").arg(computed, 0, 'g', 17).arg(p)));

@@ -56,9 +56,9 @@ private slots:
         QTest::addRow("accented kept") << "ÅäÖé"
                                        << "ÅäÖé"
                                        << "ÅäÖé";
-        QTest::addRow("digits and empty") << "09"
-                                          << "09"
-                                          << "09";
+        QTest::addRow("digits") << "09"
+                                << "09"
+                                << "09";
         QTest::addRow("empty") << ""
                                << ""
                                << "";

@@ -1,92 +1,9 @@
 #include "defaultchars.h"
-#include "generatecommand.h"
+#include "fakegeneratecontrols.h"
 #include "scriptedrandom.h"
 #include "seeds.h"
 
 #include <QTest>
-
-#include <stdexcept>
-
-namespace {
-
-// Everything the command can see or change.
-struct State
-{
-    QString length = QStringLiteral("8");
-    QString chars = DefaultChars;
-    bool any = false;
-    Qt::CheckState lower = Qt::Checked;
-    Qt::CheckState upper = Qt::Unchecked;
-    QString password = QStringLiteral("previous");
-    QString clipboard = QStringLiteral("on the clipboard before");
-
-    bool operator==(const State &) const = default;
-};
-
-class FakeControls final : public GenerateControls
-{
-public:
-    explicit FakeControls(State state)
-        : state(std::move(state))
-    { }
-
-    QString lengthText() const override { return state.length; }
-    void setLengthText(const QString &text) override { state.length = text; }
-    QString charsText() const override
-    {
-        failIf(u"charsText");
-        return state.chars;
-    }
-    void setCharsText(const QString &text) override { state.chars = text; }
-    QString passwordText() const override { return state.password; }
-    void setPasswordText(const QString &text) override
-    {
-        failIf(u"setPasswordText");
-        state.password = text;
-    }
-    void setGenerateEnabled(bool on) override
-    {
-        enabled = on;
-        events.append(on ? "enable" : "disable");
-    }
-    bool anyChecked() const override { return state.any; }
-    bool thisChecked() const override { return !state.any; }
-    Qt::CheckState lowercaseState() const override { return state.lower; }
-    void setLowercaseState(Qt::CheckState s) override { state.lower = s; }
-    Qt::CheckState uppercaseState() const override { return state.upper; }
-    bool copySecretToClipboard(const QString &password) override
-    {
-        events.append("clipboard");
-        if (clipboardWorks)
-            state.clipboard = password;
-        return clipboardWorks;
-    }
-
-    State state;
-    bool enabled = true;
-    bool clipboardWorks = true;
-    QStringList events;
-    // The operation that throws, as a control of the real window might.
-    QString failing;
-
-private:
-    void failIf(QStringView operation) const
-    {
-        if (failing == operation)
-            throw std::runtime_error("control failed");
-    }
-};
-
-State With(auto change)
-{
-    State s;
-    change(s);
-    return s;
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(State)
 
 class TestGenerateCommand : public QObject
 {
@@ -95,132 +12,134 @@ class TestGenerateCommand : public QObject
 private slots:
     void press_data()
     {
-        QTest::addColumn<State>("before");
+        QTest::addColumn<ControlState>("before");
         QTest::addColumn<QString>("drawn");
-        QTest::addColumn<State>("after");
+        QTest::addColumn<ControlState>("after");
 
         const QString thirty = QStringLiteral("0123456789abcdefghijklmnopqrst");
 
         QTest::addRow("default window: lowercased")
-            << State() << "Ab3xYz9Q"
-            << With([](State &s) { s.password = s.clipboard = "ab3xyz9q"; });
+            << ControlState() << "Ab3xYz9Q"
+            << With([](ControlState &s) { s.password = s.clipboard = "ab3xyz9q"; });
         QTest::addRow("empty length becomes 8")
-            << With([](State &s) { s.length = ""; }) << "abcdefgh"
-            << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
-        QTest::addRow("length above 30 becomes 30") << With([](State &s) {
+            << With([](ControlState &s) { s.length = ""; }) << "abcdefgh"
+            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
+        QTest::addRow("length above 30 becomes 30") << With([](ControlState &s) {
             s.length = "99";
             s.any = true;
-        }) << thirty << With([&](State &s) {
+        }) << thirty << With([&](ControlState &s) {
             s.length = "30";
             s.any = true;
             s.password = s.clipboard = thirty;
         });
         QTest::addRow("ABC shrinks the length to 3")
-            << With([](State &s) { s.chars = "ABC"; }) << "CbA" << With([](State &s) {
+            << With([](ControlState &s) { s.chars = "ABC"; }) << "CbA" << With([](ControlState &s) {
                    s.chars = "ABC";
                    s.length = "3";
                    s.password = s.clipboard = "cba";
                });
         QTest::addRow("aA counts once")
-            << With([](State &s) { s.chars = "aA"; }) << "A" << With([](State &s) {
+            << With([](ControlState &s) { s.chars = "aA"; }) << "A" << With([](ControlState &s) {
                    s.chars = "aA";
                    s.length = "1";
                    s.password = s.clipboard = "a";
                });
-        QTest::addRow("twenty x count once") << With([](State &s) {
+        QTest::addRow("twenty x count once") << With([](ControlState &s) {
             s.chars = QString(20, u'x');
             s.length = "20";
-        }) << "X" << With([](State &s) {
+        }) << "X" << With([](ControlState &s) {
             s.chars = QString(20, u'x');
             s.length = "1";
             s.password = s.clipboard = "x";
         });
         QTest::addRow("only accented letters give nothing")
-            << With([](State &s) { s.chars = "ÅÄÖ"; }) << "" << With([](State &s) {
+            << With([](ControlState &s) { s.chars = "ÅÄÖ"; }) << "" << With([](ControlState &s) {
                    s.chars = "ÅÄÖ";
                    s.length = "0";
                    s.password = "";
                });
         QTest::addRow("empty chars refilled before the length is compared")
-            << With([](State &s) { s.chars = ""; }) << "abcdefgh"
-            << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
-        QTest::addRow("any character: chars refilled, length kept") << With([](State &s) {
+            << With([](ControlState &s) { s.chars = ""; }) << "abcdefgh"
+            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
+        QTest::addRow("any character: chars refilled, length kept") << With([](ControlState &s) {
             s.chars = "";
             s.any = true;
             s.length = "20";
-        }) << thirty.left(20) << With([&](State &s) {
+        }) << thirty.left(20) << With([&](ControlState &s) {
             s.any = true;
             s.length = "20";
             s.password = s.clipboard = thirty.left(20);
         });
-        QTest::addRow("any character: length not compared with chars") << With([](State &s) {
+        QTest::addRow("any character: length not compared with chars") << With([](ControlState &s) {
             s.chars = "ABC";
             s.any = true;
-        }) << "!@#$%^&*" << With([](State &s) {
+        }) << "!@#$%^&*" << With([](ControlState &s) {
             s.chars = "ABC";
             s.any = true;
             s.password = s.clipboard = "!@#$%^&*";
         });
         QTest::addRow("no case box: lowercase ticked")
-            << With([](State &s) { s.lower = Qt::Unchecked; }) << "AbCdEfGh"
-            << With([](State &s) { s.password = s.clipboard = "abcdefgh"; });
+            << With([](ControlState &s) { s.lower = Qt::Unchecked; }) << "AbCdEfGh"
+            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
         QTest::addRow("both case boxes: mixed case kept")
-            << With([](State &s) { s.upper = Qt::Checked; }) << "AbCdEfGh" << With([](State &s) {
+            << With([](ControlState &s) { s.upper = Qt::Checked; }) << "AbCdEfGh"
+            << With([](ControlState &s) {
                    s.upper = Qt::Checked;
                    s.password = s.clipboard = "AbCdEfGh";
                });
-        QTest::addRow("uppercase only") << With([](State &s) {
+        QTest::addRow("uppercase only") << With([](ControlState &s) {
             s.lower = Qt::Unchecked;
             s.upper = Qt::Checked;
-        }) << "AbCdEfGh" << With([](State &s) {
+        }) << "AbCdEfGh" << With([](ControlState &s) {
             s.lower = Qt::Unchecked;
             s.upper = Qt::Checked;
             s.password = s.clipboard = "ABCDEFGH";
         });
         QTest::addRow("grayed lowercase counts as neither")
-            << With([](State &s) { s.lower = Qt::PartiallyChecked; }) << "AbCdEfGh"
-            << With([](State &s) {
+            << With([](ControlState &s) { s.lower = Qt::PartiallyChecked; }) << "AbCdEfGh"
+            << With([](ControlState &s) {
                    s.lower = Qt::PartiallyChecked;
                    s.password = s.clipboard = "AbCdEfGh";
                });
-        QTest::addRow("grayed uppercase counts as neither") << With([](State &s) {
+        QTest::addRow("grayed uppercase counts as neither") << With([](ControlState &s) {
             s.lower = Qt::Unchecked;
             s.upper = Qt::PartiallyChecked;
-        }) << "AbCdEfGh" << With([](State &s) {
+        }) << "AbCdEfGh" << With([](ControlState &s) {
             s.lower = Qt::Unchecked;
             s.upper = Qt::PartiallyChecked;
             s.password = s.clipboard = "AbCdEfGh";
         });
         // An empty password leaves what the user had copied on the clipboard.
         QTest::addRow("negative length draws nothing")
-            << With([](State &s) { s.length = "-5"; }) << "" << With([](State &s) {
+            << With([](ControlState &s) { s.length = "-5"; }) << "" << With([](ControlState &s) {
                    s.length = "-5";
                    s.password = "";
                });
         QTest::addRow("length 0 draws nothing")
-            << With([](State &s) { s.length = "0"; }) << "" << With([](State &s) {
+            << With([](ControlState &s) { s.length = "0"; }) << "" << With([](ControlState &s) {
                    s.length = "0";
                    s.password = "";
                });
         QTest::addRow("leading blanks and sign convert")
-            << With([](State &s) { s.length = " +3"; }) << "xyz" << With([](State &s) {
+            << With([](ControlState &s) { s.length = " +3"; }) << "xyz"
+            << With([](ControlState &s) {
                    s.length = " +3";
                    s.password = s.clipboard = "xyz";
                });
         QTest::addRow("pasted text that is no number changes nothing")
-            << With([](State &s) { s.length = "1a"; }) << ""
-            << With([](State &s) { s.length = "1a"; });
+            << With([](ControlState &s) { s.length = "1a"; }) << ""
+            << With([](ControlState &s) { s.length = "1a"; });
         QTest::addRow("number beyond 32 bits changes nothing")
-            << With([](State &s) { s.length = "99999999999"; }) << ""
-            << With([](State &s) { s.length = "99999999999"; });
+            << With([](ControlState &s) { s.length = "99999999999"; }) << ""
+            << With([](ControlState &s) { s.length = "99999999999"; });
     }
     void press()
     {
-        QFETCH(State, before);
+        QFETCH(ControlState, before);
         QFETCH(QString, drawn);
-        QFETCH(State, after);
+        QFETCH(ControlState, after);
 
-        FakeControls controls(before);
+        FakeGenerateControls controls(before);
         ScriptedRandom random(SeedsFor(drawn));
         RunGenerateCommand(controls, random);
 
@@ -236,14 +155,14 @@ private slots:
 
     void buttonEnabledBeforeTheClipboard()
     {
-        FakeControls controls { State() };
+        FakeGenerateControls controls { ControlState() };
         RunGenerateCommand(controls, SystemRandom());
         QCOMPARE(controls.events, QStringList({ "disable", "enable", "clipboard" }));
     }
 
     void failingLengthStopsBeforeTheClipboard()
     {
-        FakeControls controls(With([](State &s) { s.length = "x"; }));
+        FakeGenerateControls controls(With([](ControlState &s) { s.length = "x"; }));
         RunGenerateCommand(controls, SystemRandom());
         QCOMPARE(controls.events, QStringList({ "disable", "enable" }));
     }
@@ -259,21 +178,21 @@ private slots:
     void failureMidPressLeavesTheButtonEnabled()
     {
         QFETCH(QString, failing);
-        FakeControls controls { State() };
+        FakeGenerateControls controls { ControlState() };
         controls.failing = failing;
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunGenerateCommand(controls, SystemRandom()));
         QCOMPARE(controls.events, QStringList({ "disable", "enable" }));
-        QCOMPARE(controls.state.clipboard, State().clipboard);
+        QCOMPARE(controls.state.clipboard, ControlState().clipboard);
     }
 
     void failingClipboardIgnored()
     {
-        FakeControls controls { State() };
+        FakeGenerateControls controls { ControlState() };
         controls.clipboardWorks = false;
         ScriptedRandom random(SeedsFor("abcdefgh"));
         RunGenerateCommand(controls, random);
         QCOMPARE(controls.state.password, QStringLiteral("abcdefgh"));
-        QCOMPARE(controls.state.clipboard, State().clipboard);
+        QCOMPARE(controls.state.clipboard, ControlState().clipboard);
         QVERIFY(controls.enabled);
     }
 };

@@ -1,5 +1,5 @@
-#include "accessiblenames.h"
 #include "application.h"
+#include "captions.h"
 #include "defaultchars.h"
 #include "main.h"
 #include "windowchecks.h"
@@ -37,13 +37,7 @@ class TestMainWindow : public QObject
 {
     Q_OBJECT
 
-    template<typename T> T *control(const char *name)
-    {
-        T *found = window->findChild<T *>(QString::fromLatin1(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
+    template<typename T> T *control(const char *name) { return WindowControl<T>(*window, name); }
 
     QLineEdit *txtLength() { return control<QLineEdit>("txtLength"); }
     QLineEdit *txtChars() { return control<QLineEdit>("txtChars"); }
@@ -91,20 +85,8 @@ private slots:
         QVERIFY(cmdOK()->isEnabled());
     }
 
-    void captions()
-    {
-        QCOMPARE(cmdOK()->text(), QStringLiteral("Quorvel!"));
-        QCOMPARE(control<QGroupBox>("fraAllowed")->title(), QStringLiteral("Allow"));
-        QCOMPARE(control<QGroupBox>("fraPassword")->title(), QStringLiteral("Generated password"));
-        QCOMPARE(optAny()->text(), QStringLiteral("Any character"));
-        QCOMPARE(optThis()->text(), QStringLiteral("These characters:"));
-        QCOMPARE(chkLowercase()->text(), QStringLiteral("lowercase"));
-        QCOMPARE(chkUppercase()->text(), QStringLiteral("UPPERCASE"));
-        QCOMPARE(control<QLabel>("lblLength")->text(), QStringLiteral("Password length:"));
-    }
-
-    void accessibleNames_data() { AddAccessibleNameRows(); }
-    void accessibleNames() { VerifyAccessibleName(*window); }
+    void captions_data() { AddCaptionRows(); }
+    void captions() { VerifyCaption(*window); }
 
     void lengthLabelLeadsToItsBox()
     {

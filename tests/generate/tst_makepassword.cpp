@@ -34,7 +34,7 @@ private slots:
         QTest::addRow("1000") << 1000u << 48;
         QTest::addRow("43200000") << 43200000u << 47;
         QTest::addRow("86399999") << 86399999u << 91;
-        QTest::addRow("top of range") << 0xFFFFFFFFu << DrawCode(0xFFFFFFFFu);
+        QTest::addRow("top of range") << 0xFFFFFFFFu << 123;
     }
     void drawCode()
     {

@@ -1,3 +1,4 @@
+#include "codes.h"
 #include "defaultchars.h"
 #include "makepassword.h"
 #include "scriptedrandom.h"
@@ -6,15 +7,6 @@
 #include <QTest>
 
 namespace {
-
-// Each scripted value below 127 is drawn as that very code.
-QList<quint32> Codes(const QString &text)
-{
-    QList<quint32> codes;
-    for (const QChar c : text)
-        codes.append(c.unicode());
-    return codes;
-}
 
 QList<quint32> Repeated(char16_t code, int times)
 {

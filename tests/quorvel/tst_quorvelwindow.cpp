@@ -1,4 +1,4 @@
-#include "accessiblenames.h"
+#include "captions.h"
 #include "defaultchars.h"
 #include "frmmain.h"
 #include "windowchecks.h"
@@ -21,15 +21,15 @@ class TestQuorvelWindow : public QObject
 private:
     template<typename T> T *control(const TfrmMain &window, const char *name)
     {
-        return window.findChild<T *>(QLatin1String(name));
+        return WindowControl<T>(window, name);
     }
 
 private slots:
-    void accessibleNames_data() { AddAccessibleNameRows(); }
-    void accessibleNames()
+    void captions_data() { AddCaptionRows(); }
+    void captions()
     {
         TfrmMain window;
-        VerifyAccessibleName(window);
+        VerifyCaption(window);
     }
 
     void startState()
@@ -41,19 +41,11 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        QCOMPARE(control<QGroupBox>(window, "fraPassword")->title(),
-                 QStringLiteral("Generated password"));
-        QCOMPARE(control<QGroupBox>(window, "fraAllowed")->title(), QStringLiteral("Allow"));
-        QCOMPARE(control<QLabel>(window, "lblLength")->text(), QStringLiteral("Password length:"));
-
         auto *password = control<QLineEdit>(window, "txtPassword");
         QVERIFY(password->text().isEmpty());
         QVERIFY(password->isReadOnly());
 
-        QCOMPARE(control<QRadioButton>(window, "optAny")->text(), QStringLiteral("Any character"));
         QVERIFY(!control<QRadioButton>(window, "optAny")->isChecked());
-        QCOMPARE(control<QRadioButton>(window, "optThis")->text(),
-                 QStringLiteral("These characters:"));
         QVERIFY(control<QRadioButton>(window, "optThis")->isChecked());
 
         auto *chars = control<QLineEdit>(window, "txtChars");
@@ -61,9 +53,7 @@ private slots:
         QCOMPARE(chars->cursorPosition(), 0);
         QVERIFY(chars->isEnabled());
 
-        QCOMPARE(control<QCheckBox>(window, "chkLowercase")->text(), QStringLiteral("lowercase"));
         QCOMPARE(control<QCheckBox>(window, "chkLowercase")->checkState(), Qt::Checked);
-        QCOMPARE(control<QCheckBox>(window, "chkUppercase")->text(), QStringLiteral("UPPERCASE"));
         QCOMPARE(control<QCheckBox>(window, "chkUppercase")->checkState(), Qt::Unchecked);
 
         auto *length = control<QLineEdit>(window, "txtLength");
@@ -71,7 +61,6 @@ private slots:
         QCOMPARE(length->maxLength(), 2);
 
         auto *ok = control<QPushButton>(window, "cmdOK");
-        QCOMPARE(ok->text(), QStringLiteral("Quorvel!"));
         QVERIFY(ok->isEnabled());
     }
 
