@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 class RandomSource;
 
 // What the generate command needs of the window, so that it runs the same on
@@ -35,3 +37,7 @@ public:
 // repair back so the user sees it, draws the password, applies the case boxes,
 // shows it and copies it to the clipboard.
 void RunGenerateCommand(GenerateControls &controls, RandomSource &random);
+
+// How the password box describes the password the last press made, read from
+// the controls as the press left them; nothing when the press made none.
+std::optional<QString> StrengthHint(const GenerateControls &controls);

@@ -92,6 +92,10 @@ void TfrmMain::cmdOKClick()
 {
     FormControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
+    if (const auto hint = StrengthHint(controls)) {
+        ui->txtPassword->setToolTip(*hint);
+        ui->txtPassword->setAccessibleDescription(*hint);
+    }
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)
