@@ -67,9 +67,9 @@ QString StrengthHint(const QString &password, double bits)
 {
     if (password.isEmpty())
         return QStringLiteral("An empty password: 0 bits of entropy");
-    // Below a millionth of a bit is rounding: these settings allow one password.
-    if (bits < 1e-6)
-        return QStringLiteral("0 bits of entropy: no other password was possible");
+    // Settings that allow a single password, all but for odds below 1 in 10^4.
+    if (bits < 0.05)
+        return QStringLiteral("0 bits of entropy");
     const qint64 rounded = qRound64(bits);
     if (rounded == 0)
         return QStringLiteral("less than 1 bit of entropy");
