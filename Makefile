@@ -18,7 +18,7 @@ FUZZ_SECONDS ?= 60
 FUZZ_TARGETS := fuzz_generate
 FUZZ_TARGETS += fuzz_quorvel
 
-.PHONY: all deps build test run run-quorvel bench perf-table screenshots install package package-check sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table odds-table screenshots install package package-check sanitize fuzz clean
 
 all: build
 
@@ -51,6 +51,10 @@ perf-table: deps
 	cmake --preset default -DQUORVEL_BENCH=ON
 	cmake --build --preset default
 	bench/performance-table build docs/performance.md
+
+# The README's table of the odds, from the figures the code computes.
+odds-table: build
+	scripts/odds-table build README.md
 
 # The pictures in docs/, taken on a private X server.
 screenshots: build

@@ -4,10 +4,16 @@
 #include "defaultchars.h"
 #include "lengthtext.h"
 #include "makepassword.h"
+#include "strength.h"
 
 namespace {
 
 constexpr qint32 MaxLength = 30;
+
+QString AllowedText(const GenerateControls &controls)
+{
+    return controls.anyChecked() ? QString() : controls.charsText();
+}
 
 // The steps of a press between disabling and enabling the button. False when
 // the length box holds no number, which ends the press with nothing drawn.
@@ -44,16 +50,18 @@ bool RepairAndDraw(GenerateControls &controls, RandomSource &random)
     if (controls.lowercaseState() == Qt::Unchecked && controls.uppercaseState() == Qt::Unchecked)
         controls.setLowercaseState(Qt::Checked);
 
-    const QString allowed = controls.anyChecked() ? QString() : controls.charsText();
-    controls.setPasswordText(MakePassword(length(), allowed, random));
+    controls.setPasswordText(MakePassword(length(), AllowedText(controls), random));
 
-    // Grayed counts as neither checked nor unchecked.
-    const Qt::CheckState lower = controls.lowercaseState();
-    const Qt::CheckState upper = controls.uppercaseState();
-    if (lower == Qt::Checked && upper == Qt::Unchecked)
+    switch (CasingOf(controls.lowercaseState(), controls.uppercaseState())) {
+    case Casing::Lowercase:
         controls.setPasswordText(AsciiLower(controls.passwordText()));
-    if (lower == Qt::Unchecked && upper == Qt::Checked)
+        break;
+    case Casing::Uppercase:
         controls.setPasswordText(AsciiUpper(controls.passwordText()));
+        break;
+    case Casing::AsDrawn:
+        break;
+    }
     return true;
 }
 
@@ -80,4 +88,16 @@ void RunGenerateCommand(GenerateControls &controls, RandomSource &random)
     // A clipboard that cannot take the text is no reason to bother the user:
     // the password is in its box.
     controls.copySecretToClipboard(password);
+}
+
+std::optional<QString> StrengthHint(const GenerateControls &controls)
+{
+    // A length that is no number stopped the press before the draw.
+    const std::optional<qint32> length = LengthValue(controls.lengthText());
+    if (!length)
+        return std::nullopt;
+    const Strength strength
+        = PasswordStrength(*length, AllowedText(controls),
+                           CasingOf(controls.lowercaseState(), controls.uppercaseState()));
+    return StrengthHint(controls.passwordText(), strength.bits);
 }

@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 class RandomSource;
 
 // What the generate command needs of the window, so that it runs the same on
@@ -36,3 +38,7 @@ public:
 // shows it and copies it to the clipboard unless it is empty. The button ends
 // enabled however the press ends; a failure still propagates to the caller.
 void RunGenerateCommand(GenerateControls &controls, RandomSource &random);
+
+// How the password box describes the password the last press made, read from
+// the controls as the press left them; nothing when the press made none.
+std::optional<QString> StrengthHint(const GenerateControls &controls);

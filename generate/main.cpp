@@ -96,6 +96,10 @@ void TfrmMain::cmdOKClick()
 {
     WindowControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
+    if (const auto hint = StrengthHint(controls)) {
+        ui->txtPassword->setToolTip(*hint);
+        ui->txtPassword->setAccessibleDescription(*hint);
+    }
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
+#include <utility>
 
 namespace {
 
@@ -43,6 +45,16 @@ int DrawCode(quint32 seed)
     return int((quint64(next) * CodeCount) >> 32);
 }
 
+quint32 SeedsDrawing(int code)
+{
+    // The generator's step is a bijection of the 32-bit values (its multiplier
+    // is odd), so a code has as many seeds as step outputs that scale to it.
+    const auto firstOutput = [](quint64 code) {
+        return ((code << 32) + CodeCount - 1) / CodeCount;
+    };
+    return quint32(firstOutput(quint64(code) + 1) - firstOutput(quint64(code)));
+}
+
 int QualifyingCount(const QString &allowed)
 {
     const Forms forms = QualifyingForms(allowed);
@@ -73,4 +85,33 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
         open[form] = false;
     }
     return QString(reinterpret_cast<const QChar *>(drawn.data()), accepted);
+}
+
+Strength PasswordStrength(qint32 length, const QString &allowed, Casing casing)
+{
+    // A form's odds are the seeds of its codes, both cases for a letter. Forms
+    // whose codes have the same seed counts are alike for every later draw.
+    std::map<std::pair<quint32, quint32>, int> alike;
+    const Forms open = QualifyingForms(allowed);
+    for (int form = FirstPrintable; form < CodeCount; ++form) {
+        if (!open[form])
+            continue;
+        const int upper = AsciiUpper(QChar(form)).unicode();
+        ++alike[{ SeedsDrawing(form), upper != form ? SeedsDrawing(upper) : 0 }];
+    }
+    QList<CharacterKind> kinds;
+    int forms = 0;
+    for (const auto &[seeds, count] : alike) {
+        const double weight = double(seeds.first) + double(seeds.second);
+        // Kept as drawn, a letter also tells which of its cases came.
+        const double caseBits = casing == Casing::AsDrawn
+            ? Entropy({ seeds.first / weight, seeds.second / weight })
+            : 0;
+        kinds.append({ count, weight, caseBits, -1 });
+        forms += count;
+    }
+    // The attempt limit plays no part: reaching it needs one open form to be
+    // missed by hundreds of thousands of draws in a row, odds below 10^-1000.
+    const int wanted = std::clamp<qint32>(length, 0, forms);
+    return { DrawEntropies(kinds, wanted).constLast(), double(wanted) };
 }

@@ -91,6 +91,10 @@ void TfrmMain::cmdOKClick()
 {
     WindowControls controls(*ui);
     RunQuorvelCommand(controls, SystemRandom());
+    if (const auto hint = StrengthHint(controls)) {
+        ui->txtPassword->setToolTip(*hint);
+        ui->txtPassword->setAccessibleDescription(*hint);
+    }
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

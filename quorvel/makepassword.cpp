@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -69,4 +71,63 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
         }
     }
     return result;
+}
+
+Strength PasswordStrength(qint32 length, const QString &allowed, Casing casing)
+{
+    if (length < 1)
+        return {};
+    const Codes open = AllowedCodes(allowed);
+    const int codes = int(std::count(open.begin(), open.end(), true));
+
+    // Every open code is equally likely. Lowercased or uppercased, the two
+    // cases of a letter give one character, twice as likely as a digit; with
+    // repeats refused, one of them drawn leaves the other as a kind of its own.
+    QList<CharacterKind> kinds;
+    const bool repeats = allowed.isEmpty();
+    if (casing == Casing::AsDrawn) {
+        kinds.append({ codes, 1, 0, repeats ? 0 : -1 });
+    } else {
+        int pairs = 0;
+        for (int code = 'a'; code <= 'z'; ++code)
+            pairs += open[code] && open[AsciiUpper(QChar(code)).unicode()];
+        kinds.append({ codes - 2 * pairs, 1, 0, repeats ? 0 : -1 });
+        kinds.append({ pairs, 2, 0, repeats ? 1 : 0 });
+    }
+
+    // Any character: a position comes back empty only when 1000 draws all give
+    // control codes, odds of (32/127)^1000, below 10^-599 and so beyond what a
+    // double holds. Every position adds a character drawn afresh.
+    if (repeats)
+        return { length * DrawEntropies(kinds, 1).constLast(), double(length) };
+
+    // How many codes the positions take: a position with n codes open takes one
+    // unless its 1000 draws all miss them. Which codes come does not depend on
+    // which positions failed, so the entropy is that of the count plus that of
+    // the codes given the count. Once so many positions fail in a row that the
+    // odds of codes still open underflow, the rest cannot change the figures.
+    std::vector<double> taken(codes + 1, 0.0);
+    taken[0] = 1;
+    for (qint32 position = 0; position < length; ++position) {
+        std::vector<double> after(codes + 1, 0.0);
+        after[codes] = taken[codes];
+        bool pending = false;
+        for (int n = 0; n < codes; ++n) {
+            const double miss = std::pow(1 - double(codes - n) / CodeCount, AttemptsPerPosition);
+            after[n] += taken[n] * miss;
+            after[n + 1] += taken[n] * (1 - miss);
+            pending = pending || after[n] > 0;
+        }
+        taken = std::move(after);
+        if (!pending)
+            break;
+    }
+    const QList<double> countOdds(taken.begin(), taken.end());
+    const QList<double> entropies = DrawEntropies(kinds, codes);
+    Strength strength { Entropy(countOdds), 0 };
+    for (int n = 0; n <= codes; ++n) {
+        strength.bits += taken[n] * entropies[n];
+        strength.length += taken[n] * n;
+    }
+    return strength;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "strength.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -14,3 +16,8 @@ class RandomSource;
 // A position without a suitable draw adds nothing, so the password can come
 // back shorter than length; a length below 1 gives an empty password.
 QString MakePassword(qint32 length, const QString &allowed, RandomSource &random);
+
+// The strength of what MakePassword(length, allowed) gives once casing is
+// applied, computed from the odds of each draw rather than measured. The
+// length is the expected one: a position can come back empty.
+Strength PasswordStrength(qint32 length, const QString &allowed, Casing casing);

@@ -3,6 +3,7 @@
 #include "defaultchars.h"
 #include "lengthtext.h"
 #include "makepassword.h"
+#include "strength.h"
 
 namespace {
 
@@ -19,10 +20,15 @@ bool Unchecked(Qt::CheckState state)
 {
     return state == Qt::Unchecked;
 }
-// Grayed counts as neither checked nor unchecked.
-bool Checked(Qt::CheckState state)
+
+QString AllowedText(const QuorvelControls &controls)
 {
-    return state == Qt::Checked;
+    return controls.anyChecked() ? QString() : controls.charsText();
+}
+
+Casing CasingOf(const QuorvelControls &controls)
+{
+    return ::CasingOf(controls.lowercaseState(), controls.uppercaseState());
 }
 
 } // namespace
@@ -46,15 +52,14 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
         // value() throws for a pasted text that is no number, which skips
         // the draw and leaves the previous password in its box.
         const qint32 length = LengthValue(controls.lengthText()).value();
-        const QString allowed = controls.anyChecked() ? QString() : controls.charsText();
-        controls.setPasswordText(MakePassword(length, allowed, random));
+        controls.setPasswordText(MakePassword(length, AllowedText(controls), random));
     });
     Resume([&] {
-        if (Checked(controls.lowercaseState()) && Unchecked(controls.uppercaseState()))
+        if (CasingOf(controls) == Casing::Lowercase)
             controls.setPasswordText(controls.passwordText().toLower());
     });
     Resume([&] {
-        if (Unchecked(controls.lowercaseState()) && Checked(controls.uppercaseState()))
+        if (CasingOf(controls) == Casing::Uppercase)
             controls.setPasswordText(controls.passwordText().toUpper());
     });
     // An empty password (length 0, say) is nothing to copy: whatever the user
@@ -66,4 +71,15 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
         Resume([&] { controls.putSecretOnClipboard(controls.passwordText()); });
     }
     Resume([&] { controls.setGenerateEnabled(true); });
+}
+
+std::optional<QString> StrengthHint(const QuorvelControls &controls)
+{
+    // A length that is no number skipped the draw: the box still shows the
+    // password an earlier press described.
+    const std::optional<qint32> length = LengthValue(controls.lengthText());
+    if (!length)
+        return std::nullopt;
+    const Strength strength = PasswordStrength(*length, AllowedText(controls), CasingOf(controls));
+    return StrengthHint(controls.passwordText(), strength.bits);
 }

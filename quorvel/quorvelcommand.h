@@ -3,6 +3,8 @@
 #include <QString>
 #include <Qt>
 
+#include <optional>
+
 class RandomSource;
 
 // What the first edition's generate command needs of the window, so that it
@@ -37,3 +39,7 @@ public:
 // previous password to be re-cased and copied again, and the button always
 // ends enabled. An empty password leaves the clipboard as it was.
 void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random);
+
+// How the password box describes the password the last press made, read from
+// the controls as the press left them; nothing when the press made none.
+std::optional<QString> StrengthHint(const QuorvelControls &controls);

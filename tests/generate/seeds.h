@@ -5,17 +5,28 @@
 #include <QList>
 #include <QString>
 
-// The seed whose draw gives code, so a test can script exact characters: the
-// smallest generator output that scales to code, stepped back through the
+// The seed whose generator step gives output: stepped back through the
 // generator by the inverse of its multiplier.
-inline quint32 SeedForCode(int code)
+inline quint32 SeedForOutput(quint32 output)
 {
-    const quint64 scaled = quint64(code) << 32;
-    const quint32 output = quint32(scaled / 127 + (scaled % 127 != 0));
     quint32 inverse = 134775813u;
     for (int i = 0; i < 5; ++i) // Newton's step doubles the correct low bits
         inverse *= 2u - 134775813u * inverse;
     return (output - 1u) * inverse;
+}
+
+// The smallest generator output that scales to code (0 for code 127, past the
+// last output).
+inline quint32 FirstOutputOf(int code)
+{
+    const quint64 scaled = quint64(code) << 32;
+    return quint32(scaled / 127 + (scaled % 127 != 0));
+}
+
+// The seed whose draw gives code, so a test can script exact characters.
+inline quint32 SeedForCode(int code)
+{
+    return SeedForOutput(FirstOutputOf(code));
 }
 
 // One seed per character of drawn.
