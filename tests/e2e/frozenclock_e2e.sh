@@ -29,7 +29,6 @@ second=$("${frozen[@]}" date +%Y-%m-%dT%H:%M:%S.%N)
 e2e_check "the frozen environment shows the frozen time" test "$first" == 2001-02-03T04:05:06.000000000
 e2e_check "and the time does not move" test "$first" == "$second"
 
-has_length() { [[ ${#1} -eq $2 ]]; }
 preloaded() { grep -q '/libfaketimeMT\.so' "/proc/$1/maps"; }
 
 e2e_start_xvfb
@@ -44,7 +43,7 @@ for ((press = 1; press <= presses; press++)); do
     e2e_click "${button[@]}"
     password=$(e2e_wait_clipboard_change "$password") \
         || e2e_die "press $press put no new password on the clipboard"
-    e2e_check "press $press gives 8 characters" has_length "$password" 8
+    e2e_check "press $press gives 8 characters" e2e_has_length "$password" 8
     seen[$password]=1
 done
 # One repeat among five draws of 8 from 35 characters: odds below 1 in 10^11.

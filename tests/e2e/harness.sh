@@ -22,6 +22,19 @@
 #                             waits until the clipboard's text differs from
 #                             OLD, then prints it
 #   e2e_stop_program          stops the program
+#   e2e_clipboard_is TEXT     whether the clipboard's text is TEXT
+#   e2e_copy TEXT             copies TEXT from another program (xclip) and
+#                             waits until it is on the clipboard
+#   e2e_set_length X Y TEXT   replaces the length box's text (its middle at
+#                             X, Y) by typing TEXT
+#   e2e_keepers KEEPER        prints the process ids of the keepers (the
+#                             program at KEEPER) serving this X server
+#   e2e_has_length TEXT N     whether TEXT has N characters
+#   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
+#                             bracket-expression RANGES ('a-z0-9')
+#   e2e_same TEXT OTHER       whether the two are equal
+#   e2e_plain_text TARGETS    whether clipboard TARGETS offer plain text
+#   e2e_marked_secret TARGETS whether they mark the text as a secret
 #   e2e_check DESCRIPTION COMMAND...
 #                             runs COMMAND; on failure prints DESCRIPTION only
 #                             (never the values compared) and counts a failure
@@ -170,6 +183,44 @@ e2e_wait_clipboard_change()
     now=$(e2e_wait_for _e2e_clipboard_differs "$1") || return 1
     printf '%s' "$now"
 }
+
+e2e_clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
+
+e2e_copy()
+{
+    # xclip stays behind serving the text until something else is copied;
+    # it ends with the X server.
+    printf '%s' "$1" | xclip -selection clipboard >/dev/null 2>&1
+    e2e_wait_for e2e_clipboard_is "$1" || e2e_die "another program's copy did not reach the clipboard"
+}
+
+e2e_set_length()
+{
+    e2e_click "$1" "$2"
+    e2e_key ctrl+a BackSpace
+    e2e_type "$3"
+}
+
+# By their executable, and by DISPLAY, as other tests may run keepers of the
+# same build on their own servers.
+e2e_keepers()
+{
+    local keeper dir pid
+    keeper=$(realpath "$1")
+    for dir in /proc/[0-9]*; do
+        pid=${dir#/proc/}
+        [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+    done
+    return 0
+}
+
+# Checks on passwords and clipboard targets: they print nothing.
+e2e_has_length() { [[ ${#1} -eq $2 ]]; }
+e2e_only_from() { [[ $1 =~ ^[$2]*$ ]]; }
+e2e_same() { [[ $1 == "$2" ]]; }
+e2e_plain_text() { grep -qx 'UTF8_STRING' <<<"$1"; }
+e2e_marked_secret() { grep -qx 'x-kde-passwordManagerHint' <<<"$1"; }
 
 e2e_check()
 {

@@ -46,7 +46,6 @@ keeper_pid()
 }
 keeper_runs() { [[ -n $(keeper_pid) ]]; }
 no_keeper() { ! keeper_runs; }
-clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
 
 # What another process of the user sees: the files in /proc/PID belong to
 # root only when the process is not dumpable.
@@ -79,7 +78,7 @@ password=$(e2e_wait_clipboard_change "") || e2e_die "the press put nothing on th
 "$closewindow" "$E2E_WINDOW"
 wait "$E2E_PROGRAM_PID" || true
 E2E_PROGRAM_PID=
-e2e_check "the keeper serves the password" e2e_wait_for clipboard_is "$password"
+e2e_check "the keeper serves the password" e2e_wait_for e2e_clipboard_is "$password"
 e2e_wait_for keeper_runs || e2e_die "no keeper after the close"
 pid=$(keeper_pid)
 measure keeper "$pid"
@@ -87,7 +86,7 @@ e2e_check "the keeper's environment is out of the user's other processes' reach"
     unreadable_by_user "$pid"
 e2e_check "the keeper leaves no core dump" no_core "$pid"
 
-printf 'copied by another program' | xclip -selection clipboard >/dev/null 2>&1
+e2e_copy "copied by another program"
 e2e_check "another copy ends the keeper" e2e_wait_for no_keeper
 
 e2e_finish

@@ -25,20 +25,7 @@ fresh=(/usr/bin/env HOME="$home" TMPDIR="$tmp" XDG_RUNTIME_DIR="$runtime"
        XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
        QT_LOGGING_RULES="*.debug=true")
 
-# Keepers serving this X server, found by their executable (and DISPLAY, as
-# other tests may run keepers of the same build on their own servers).
-keepers()
-{
-    local dir pid
-    for dir in /proc/[0-9]*; do
-        pid=${dir#/proc/}
-        [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
-        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
-    done
-    return 0
-}
-no_keeper() { [[ -z $(keepers) ]]; }
-clipboard_is() { [[ $(e2e_clipboard) == "$1" ]]; }
+no_keeper() { [[ -z $(e2e_keepers "$keeper") ]]; }
 empty_tree() { [[ -z $(find "$1" -mindepth 1 -print -quit) ]]; }
 # Exit status only: a password found is never shown.
 not_in() { ! grep -qF -e "$2" "$1"; }
@@ -61,8 +48,8 @@ wait "$E2E_PROGRAM_PID" || true
 E2E_PROGRAM_PID=
 # The keeper now serves the last password; another copy ends it, so that
 # whatever it would write is written before the folders are checked.
-e2e_check "the keeper serves the last password" e2e_wait_for clipboard_is "$password"
-printf 'copied by another program' | xclip -selection clipboard >/dev/null 2>&1
+e2e_check "the keeper serves the last password" e2e_wait_for e2e_clipboard_is "$password"
+e2e_copy "copied by another program"
 e2e_check "another copy ends the keeper" e2e_wait_for no_keeper
 
 e2e_check "Qt's logging reached stderr, so there was output to search" \
