@@ -42,6 +42,16 @@ inline double ExpectedLength(const Distribution &odds)
     return length;
 }
 
+// The computed strength agrees with the walk over every password.
+inline void CheckAgainstWalk(const Distribution &walked, const Strength &strength)
+{
+    QVERIFY2(std::abs(strength.bits - EntropyOf(walked)) < 1e-9,
+             qPrintable(QStringLiteral("computed %1 bits, walked %2")
+                            .arg(strength.bits, 0, 'f', 12)
+                            .arg(EntropyOf(walked), 0, 'f', 12)));
+    QVERIFY(std::abs(strength.length - ExpectedLength(walked)) < 1e-12);
+}
+
 // Draws UniformitySamples passwords and checks them against expected: every
 // one must be possible, their frequencies must pass the chi-square test
 // (outcomes rarer than 5 expected draws are left out, where the test means

@@ -77,3 +77,37 @@ inline QString PasswordHint(QWidget &window)
         return QStringLiteral("(tooltip and accessible description differ)");
     return password->toolTip();
 }
+
+// After a press with each row's settings, the window's password box describes
+// the password just made; column names the edition's figure.
+template<typename Window> void VerifyHintAfterPress(const char *column)
+{
+    QFETCH(QString, length);
+    QFETCH(QString, chars);
+    QFETCH(bool, any);
+    QFETCH(bool, lowercase);
+    QFETCH(bool, uppercase);
+    const QString hint = *static_cast<QString *>(QTest::qData(column, qMetaTypeId<QString>()));
+
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(PasswordHint(window), QString());
+    PressWith(window, length, chars, any, lowercase, uppercase);
+    QCOMPARE(PasswordHint(window), hint);
+}
+
+// A length that is no number skips the draw: the password and its description
+// (that of any character at 16) stay.
+template<typename Window> void VerifyNoNumberKeepsHint(const QString &anyAt16)
+{
+    Window window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PressWith(window, "16", DefaultChars, true, true, false);
+    const QString password = WindowControl<QLineEdit>(window, "txtPassword")->text();
+    PressWith(window, "x", "1", false, true, false);
+    QVERIFY2(WindowControl<QLineEdit>(window, "txtPassword")->text() == password,
+             "the password changed");
+    QCOMPARE(PasswordHint(window), anyAt16);
+}

@@ -2,6 +2,7 @@
 #include "captions.h"
 #include "defaultchars.h"
 #include "main.h"
+#include "strengthhints.h"
 #include "windowchecks.h"
 
 #include <QCheckBox>
@@ -137,6 +138,13 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
         QCOMPARE(control<QWidget>(qPrintable(name))->geometry(), geometry);
+    }
+
+    void strengthHint_data() { AddStrengthHintRows(); }
+    void strengthHint() { VerifyHintAfterPress<TfrmMain>("generateHint"); }
+    void noNumberKeepsStrengthHint()
+    {
+        VerifyNoNumberKeepsHint<TfrmMain>(QStringLiteral("about 94 bits of entropy"));
     }
 
     void layoutAtFont_data() { AddFontRows(); }

@@ -2,6 +2,7 @@
 #include "defaultchars.h"
 #include "makepassword.h"
 #include "passwordodds.h"
+#include "qualifyingcodes.h"
 #include "seeds.h"
 
 #include <QTest>
@@ -11,18 +12,6 @@
 Q_DECLARE_METATYPE(Casing)
 
 namespace {
-
-// The codes a draw may give, in code order: every printable code whose
-// ASCII-lowercase form is in allowed (every printable code when it is empty).
-QList<char16_t> QualifyingCodes(const QString &allowed)
-{
-    const QString forms = AsciiLower(allowed);
-    QList<char16_t> codes;
-    for (char16_t code = 32; code <= 126; ++code)
-        if (allowed.isEmpty() || forms.contains(AsciiLower(QChar(code))))
-            codes.append(code);
-    return codes;
-}
 
 // Every way the draw can go, one accepted code at a time: among the codes
 // whose form is not used yet, each comes with odds in proportion to its seeds.
@@ -111,13 +100,8 @@ private slots:
         QFETCH(QString, allowed);
         QFETCH(Casing, casing);
 
-        const Distribution walked = Walked(length, allowed, casing);
-        const Strength strength = PasswordStrength(length, allowed, casing);
-        QVERIFY2(std::abs(strength.bits - EntropyOf(walked)) < 1e-9,
-                 qPrintable(QStringLiteral("computed %1 bits, walked %2")
-                                .arg(strength.bits, 0, 'f', 12)
-                                .arg(EntropyOf(walked), 0, 'f', 12)));
-        QCOMPARE(strength.length, ExpectedLength(walked));
+        CheckAgainstWalk(Walked(length, allowed, casing),
+                         PasswordStrength(length, allowed, casing));
     }
 
     // The walk and the computed figure against passwords really drawn with

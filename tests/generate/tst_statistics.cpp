@@ -1,6 +1,7 @@
 #include "asciicase.h"
 #include "defaultchars.h"
 #include "makepassword.h"
+#include "qualifyingcodes.h"
 #include "seeds.h"
 #include "uniformity.h"
 
@@ -14,19 +15,6 @@
 // through with odds below 10^-14 in every row.
 
 namespace {
-
-// The characters that may be drawn, in code order: every printable code whose
-// ASCII-lowercase form is in allowed (any printable code when it is empty).
-// Both cases of an allowed letter count, and Å, Ä and Ö never qualify.
-QList<char16_t> QualifyingCodes(const QString &allowed)
-{
-    const QString forms = AsciiLower(allowed);
-    QList<char16_t> codes;
-    for (char16_t code = 32; code <= 126; ++code)
-        if (allowed.isEmpty() || forms.contains(AsciiLower(QChar(code))))
-            codes.append(code);
-    return codes;
-}
 
 bool SameForm(char16_t a, char16_t b)
 {

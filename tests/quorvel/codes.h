@@ -12,3 +12,16 @@ inline QList<quint32> Codes(const QString &text)
         codes.append(c.unicode());
     return codes;
 }
+
+// The characters a position may take, in code order: every printable code
+// whose uppercase form occurs in the uppercase allowed text (any printable
+// code when it is empty).
+inline QList<char16_t> SuitableCodes(const QString &allowed)
+{
+    const QString upperAllowed = allowed.toUpper();
+    QList<char16_t> codes;
+    for (char16_t code = 32; code <= 126; ++code)
+        if (allowed.isEmpty() || upperAllowed.contains(QString(QChar(code)).toUpper()))
+            codes.append(code);
+    return codes;
+}

@@ -1,3 +1,4 @@
+#include "codes.h"
 #include "defaultchars.h"
 #include "makepassword.h"
 #include "uniformity.h"
@@ -16,19 +17,6 @@ namespace {
 quint32 CodeValue(int code)
 {
     return quint32(code);
-}
-
-// The characters a position may take, in code order: every printable code
-// whose uppercase form occurs in the uppercase allowed text (any printable
-// code when it is empty).
-QList<char16_t> SuitableCodes(const QString &allowed)
-{
-    const QString upperAllowed = allowed.toUpper();
-    QList<char16_t> codes;
-    for (char16_t code = 32; code <= 126; ++code)
-        if (allowed.isEmpty() || upperAllowed.contains(QString(QChar(code)).toUpper()))
-            codes.append(code);
-    return codes;
 }
 
 } // namespace

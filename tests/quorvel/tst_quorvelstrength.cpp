@@ -1,3 +1,4 @@
+#include "codes.h"
 #include "defaultchars.h"
 #include "makepassword.h"
 #include "passwordodds.h"
@@ -9,19 +10,6 @@
 Q_DECLARE_METATYPE(Casing)
 
 namespace {
-
-// The codes a position may take, in code order: every printable code whose
-// uppercase form occurs in the uppercase allowed text (every printable code
-// when it is empty).
-QList<char16_t> SuitableCodes(const QString &allowed)
-{
-    const QString upperAllowed = allowed.toUpper();
-    QList<char16_t> codes;
-    for (char16_t code = 32; code <= 126; ++code)
-        if (allowed.isEmpty() || upperAllowed.contains(QString(QChar(code)).toUpper()))
-            codes.append(code);
-    return codes;
-}
 
 // Every way the draw can go, position by position: with n codes open, the
 // 1000 draws of a position all miss them with odds of (1 - n/127)^1000 and
@@ -93,13 +81,8 @@ private slots:
         QFETCH(QString, allowed);
         QFETCH(Casing, casing);
 
-        const Distribution walked = Walked(length, allowed, casing);
-        const Strength strength = PasswordStrength(length, allowed, casing);
-        QVERIFY2(std::abs(strength.bits - EntropyOf(walked)) < 1e-9,
-                 qPrintable(QStringLiteral("computed %1 bits, walked %2")
-                                .arg(strength.bits, 0, 'f', 12)
-                                .arg(EntropyOf(walked), 0, 'f', 12)));
-        QVERIFY(std::abs(strength.length - ExpectedLength(walked)) < 1e-12);
+        CheckAgainstWalk(Walked(length, allowed, casing),
+                         PasswordStrength(length, allowed, casing));
     }
 
     // Lengths far past what the codes can fill cost no more than they fill:

@@ -1,6 +1,7 @@
 #include "captions.h"
 #include "defaultchars.h"
 #include "frmmain.h"
+#include "strengthhints.h"
 #include "windowchecks.h"
 
 #include <QApplication>
@@ -242,6 +243,13 @@ private slots:
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
         VerifyTabEntersAtTheCheckedChoice(window, "txtPassword");
+    }
+
+    void strengthHint_data() { AddStrengthHintRows(); }
+    void strengthHint() { VerifyHintAfterPress<TfrmMain>("quorvelHint"); }
+    void noNumberKeepsStrengthHint()
+    {
+        VerifyNoNumberKeepsHint<TfrmMain>(QStringLiteral("about 96 bits of entropy"));
     }
 
     void layoutAtFont_data() { AddFontRows(); }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "asciicase.h"
+
+#include <QList>
+#include <QString>
+
+// The characters that may be drawn, in code order: every printable code whose
+// ASCII-lowercase form is in allowed (any printable code when it is empty).
+// Both cases of an allowed letter count, and Å, Ä and Ö never qualify.
+inline QList<char16_t> QualifyingCodes(const QString &allowed)
+{
+    const QString forms = AsciiLower(allowed);
+    QList<char16_t> codes;
+    for (char16_t code = 32; code <= 126; ++code)
+        if (allowed.isEmpty() || forms.contains(AsciiLower(QChar(code))))
+            codes.append(code);
+    return codes;
+}
