@@ -5,7 +5,8 @@
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
             fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev procps bash \
-            desktop-file-utils appstream dpkg-dev file faketime
+            desktop-file-utils appstream dpkg-dev file faketime \
+            dbus at-spi2-core python3-pyatspi
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
