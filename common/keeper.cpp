@@ -3,15 +3,18 @@
 // with the password on its stdin (clipboardhandover.h says why).
 
 #include "secretclipboard.h"
+#include "waylandclipboard.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
 
 namespace {
@@ -43,16 +46,26 @@ int main(int argc, char *argv[])
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
     close(devNull);
-    if (size == 0 || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (size == 0 || (!wayland && qEnvironmentVariableIsEmpty("DISPLAY"))) {
         explicit_bzero(buffer.data(), buffer.size());
         return 0;
     }
     QString password = QString::fromUtf8(buffer.data(), qsizetype(size));
     explicit_bzero(buffer.data(), buffer.size());
 
-    // X11 itself, or XWayland on a Wayland desktop, which carries the X
-    // clipboard over to its own: on Wayland proper only a focused window may
-    // set the clipboard, and the keeper has no window.
+    // Natively where the compositor lets a program without a window set the
+    // clipboard; it carries the copy to its X11 programs itself.
+    if (wayland) {
+        const std::unique_ptr<QMimeData> data(SecretMimeData(password));
+        if (ServeWaylandClipboard(*data) == WaylandServing::Ended)
+            return 0;
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return 0;
+    }
+
+    // X11 itself, or XWayland on a Wayland desktop that carries the X
+    // clipboard over to its own (GNOME's does).
     qputenv("QT_QPA_PLATFORM", "xcb");
     // Not a member of the desktop session, so it is never restored at login.
     qunsetenv("SESSION_MANAGER");
