@@ -5,9 +5,11 @@
 #include "secretclipboard.h"
 #include "waylandclipboard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QTimer>
 
 #include <array>
 #include <cerrno>
@@ -16,6 +18,7 @@
 #include <fcntl.h>
 #include <memory>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -36,6 +39,25 @@ std::size_t ReadPassword(std::array<char, PIPE_BUF + 1> &buffer)
     }
     return size > PIPE_BUF ? 0 : size;
 }
+
+// Notes whether any program has asked the X clipboard's owner for its data.
+class RequestWatch : public QAbstractNativeEventFilter
+{
+public:
+    bool asked = false;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t"
+            && (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f)
+                == XCB_SELECTION_REQUEST)
+            asked = true;
+        return false;
+    }
+};
+
+// GNOME asks within milliseconds; this leaves room for a loaded machine.
+constexpr int CarriedOverWithinMs = 5000;
 
 } // namespace
 
@@ -82,5 +104,17 @@ int main(int argc, char *argv[])
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
             QCoreApplication::quit();
     });
+    // A Wayland desktop that carries the X clipboard over to its own asks
+    // for it at once. One that does not (a wlroots desktop whose XWayland
+    // has no seat yet) would leave the keeper serving X11 programs alone,
+    // past the next Wayland copy, so it ends rather than linger.
+    RequestWatch watch;
+    if (wayland) {
+        app.installNativeEventFilter(&watch);
+        QTimer::singleShot(CarriedOverWithinMs, &app, [&watch] {
+            if (!watch.asked)
+                QCoreApplication::quit();
+        });
+    }
     return app.exec();
 }
