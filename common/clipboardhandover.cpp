@@ -111,8 +111,8 @@ void HandOverClipboard(QClipboard &clipboard)
     state.platform = QGuiApplication::platformName();
     // X11 or XWayland; on Wayland the keeper itself finds out whether the
     // compositor lets it serve.
-    state.keeperReach
-        = !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    state.keeperReach = !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     state.owned = clipboard.ownsClipboard();
     // Asked only when ours: another program's data would be fetched from it.
     state.served = state.owned ? clipboard.mimeData() : nullptr;

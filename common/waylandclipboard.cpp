@@ -95,49 +95,47 @@ struct Serving
     bool ended = false;
 };
 
-template <class Source>
-void OnSend(void *serving, Source *, const char *mimeType, int32_t fd)
+template<class Source> void OnSend(void *serving, Source *, const char *mimeType, int32_t fd)
 {
     const QMimeData &data = *static_cast<Serving *>(serving)->data;
-    QByteArray bytes = data.data(std::strcmp(mimeType, Utf8Text) == 0 ? QStringLiteral("text/plain")
-                                                                       : QString::fromUtf8(mimeType));
+    QByteArray bytes
+        = data.data(std::strcmp(mimeType, Utf8Text) == 0 ? QStringLiteral("text/plain")
+                                                         : QString::fromUtf8(mimeType));
     // One write that never waits, so a reader that does not read cannot hold
     // the keeper up; the text fits an empty pipe.
     fcntl(fd, F_SETFL, O_NONBLOCK);
-    [[maybe_unused]] const ssize_t written = write(fd, bytes.constData(), std::size_t(bytes.size()));
+    [[maybe_unused]] const ssize_t written
+        = write(fd, bytes.constData(), std::size_t(bytes.size()));
     close(fd);
     if (!bytes.isEmpty())
         explicit_bzero(bytes.data(), std::size_t(bytes.size()));
 }
 
 // Another program copied: the compositor no longer asks us.
-template <class Source>
-void OnCancelled(void *serving, Source *)
+template<class Source> void OnCancelled(void *serving, Source *)
 {
     static_cast<Serving *>(serving)->ended = true;
 }
 
 // The clipboard's (or primary selection's) current holder, which may be us;
 // its offer is not read.
-template <class P>
-void OnSelection(void *, typename P::Device *, typename P::Offer *offer)
+template<class P> void OnSelection(void *, typename P::Device *, typename P::Offer *offer)
 {
     if (offer != nullptr)
         P::destroyOffer(offer);
 }
 
 // The seat went away.
-template <class Device>
-void OnFinished(void *serving, Device *)
+template<class Device> void OnFinished(void *serving, Device *)
 {
     static_cast<Serving *>(serving)->ended = true;
 }
 
-template <class P>
+template<class P>
 void Serve(wl_display *display, wl_seat *seat, typename P::Manager *manager, const QMimeData &data)
 {
     static const typename P::DeviceListener deviceListener {
-        [](void *, typename P::Device *, typename P::Offer *) { }, OnSelection<P>, OnFinished,
+        [](void *, typename P::Device *, typename P::Offer *) {}, OnSelection<P>, OnFinished,
         OnSelection<P>
     };
     static const typename P::SourceListener sourceListener { OnSend, OnCancelled };
@@ -152,8 +150,7 @@ void Serve(wl_display *display, wl_seat *seat, typename P::Manager *manager, con
             P::offer(source, Utf8Text);
     }
     P::setSelection(device, source);
-    while (!serving.ended && wl_display_dispatch(display) != -1) {
-    }
+    while (!serving.ended && wl_display_dispatch(display) != -1) { }
     P::destroySource(source);
     P::destroyDevice(device);
 }

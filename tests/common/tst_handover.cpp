@@ -27,7 +27,8 @@ private slots:
         QTest::addRow("pressed, Wayland with XWayland") << "wayland" << true << true << "secret:abc"
                                                         << "abc";
         QTest::addRow("pressed, Wayland without XWayland")
-            << "wayland" << true << true << "secret:abc" << "abc";
+            << "wayland" << true << true << "secret:abc"
+            << "abc";
         QTest::addRow("pressed, neither DISPLAY nor WAYLAND_DISPLAY")
             << "wayland" << false << true << "secret:abc" << nothing;
         QTest::addRow("never pressed") << "xcb" << true << false << "none" << nothing;
