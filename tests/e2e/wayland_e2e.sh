@@ -33,9 +33,11 @@ as_desktop_user=()
 stop_compositor()
 {
     local pid
+    # The key helper ends its remote-desktop session at the end of its input.
     if [[ -n ${KEYS_PID-} ]]; then
-        exec {KEYS[1]}>&-
+        [[ -z ${KEYS[1]-} ]] || exec {KEYS[1]}>&-
         wait "$KEYS_PID" 2>/dev/null || true
+        KEYS_PID=
     fi
     for pid in $keyboard_pid "${compositor_pids[@]}"; do
         kill "$pid" 2>/dev/null || true
@@ -46,8 +48,8 @@ stop_compositor()
 }
 trap 'stop_compositor; e2e_cleanup' EXIT
 
-# The compositor's socket holds the other users' programs out; the test's own
-# files stay in E2E_TMP, which the desktop user may only pass through.
+# Sway, run as another user, keeps its runtime folder in E2E_TMP, which that
+# user may only pass through.
 chmod 0711 "$E2E_TMP"
 export XDG_RUNTIME_DIR=$E2E_TMP/runtime
 mkdir -m 0700 "$XDG_RUNTIME_DIR"
@@ -68,7 +70,7 @@ start_sway()
     [[ $(id -u) -ne 0 ]] || chown -R nobody:nogroup "$runtime"
     "${as_desktop_user[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
-        sway -d -c "$runtime/config" >"$E2E_TMP/compositor.log" 2>&1 &
+        sway -c "$runtime/config" >"$E2E_TMP/compositor.log" 2>&1 &
     compositor_pids+=($!)
     e2e_wait_for compgen -G "$runtime/sway-ipc.*.sock" >/dev/null || e2e_die "sway did not start"
     SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*.sock")
@@ -213,8 +215,6 @@ close_window()
 # copied is in $password.
 copy_and_close()
 {
-    local before
-    before=$(wl_paste) || before=
     start_window
     press "${press_keys[@]}" || e2e_die "the key press did not reach $compositor"
     e2e_wait_for wl_marked_secret || e2e_die "the press copied no password marked as a secret"
