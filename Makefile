@@ -4,9 +4,10 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
-            fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev procps bash \
+            fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime \
-            dbus at-spi2-core python3-pyatspi
+            dbus at-spi2-core python3-pyatspi \
+            libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev

@@ -95,7 +95,7 @@ std::optional<QString> PasswordToHandOver(const ClipboardAtClose &state)
     // Offscreen and other platforms have no clipboard beyond the process.
     const bool desktop = state.platform.startsWith(QLatin1String("xcb"))
         || state.platform.startsWith(QLatin1String("wayland"));
-    if (!desktop || !state.x11Display || !state.owned || state.served == nullptr)
+    if (!desktop || !state.keeperReach || !state.owned || state.served == nullptr)
         return std::nullopt;
     // Anything else we serve (text copied from a box with Ctrl+C) is not the
     // password a press put there.
@@ -111,7 +111,10 @@ void HandOverClipboard(QClipboard &clipboard)
 {
     ClipboardAtClose state;
     state.platform = QGuiApplication::platformName();
-    state.x11Display = !qEnvironmentVariableIsEmpty("DISPLAY");
+    // X11 or XWayland; on Wayland the keeper itself finds out whether the
+    // compositor lets it serve.
+    state.keeperReach = !qEnvironmentVariableIsEmpty("DISPLAY")
+        || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     state.owned = clipboard.ownsClipboard();
     // Asked only when ours: another program's data would be fetched from it.
     state.served = state.owned ? clipboard.mimeData() : nullptr;

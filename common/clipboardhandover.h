@@ -16,7 +16,7 @@ class QMimeData;
 struct ClipboardAtClose
 {
     QString platform; // QGuiApplication::platformName()
-    bool x11Display = false; // DISPLAY is set: the keeper serves through X11 or XWayland
+    bool keeperReach = false; // DISPLAY or WAYLAND_DISPLAY is set: a clipboard the keeper may serve
     bool owned = false; // no other program has taken the clipboard since we set it
     const QMimeData *served = nullptr; // what we serve, when owned
 };

@@ -4,16 +4,22 @@
 
 #include "nondumpable.h"
 #include "secretclipboard.h"
+#include "waylandclipboard.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
 
 #include <array>
 #include <cerrno>
 #include <climits>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 namespace {
 
@@ -35,6 +41,25 @@ std::size_t ReadPassword(std::array<char, PIPE_BUF + 1> &buffer)
     return size > PIPE_BUF ? 0 : size;
 }
 
+// Notes whether any program has asked the X clipboard's owner for its data.
+class RequestWatch : public QAbstractNativeEventFilter
+{
+public:
+    bool asked = false;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t"
+            && (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f)
+                == XCB_SELECTION_REQUEST)
+            asked = true;
+        return false;
+    }
+};
+
+// GNOME asks within milliseconds; this leaves room for a loaded machine.
+constexpr int CarriedOverWithinMs = 5000;
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -45,16 +70,26 @@ int main(int argc, char *argv[])
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
     close(devNull);
-    if (size == 0 || qEnvironmentVariableIsEmpty("DISPLAY")) {
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (size == 0 || (!wayland && qEnvironmentVariableIsEmpty("DISPLAY"))) {
         explicit_bzero(buffer.data(), buffer.size());
         return 0;
     }
     QString password = QString::fromUtf8(buffer.data(), qsizetype(size));
     explicit_bzero(buffer.data(), buffer.size());
 
-    // X11 itself, or XWayland on a Wayland desktop, which carries the X
-    // clipboard over to its own: on Wayland proper only a focused window may
-    // set the clipboard, and the keeper has no window.
+    // Natively where the compositor lets a program without a window set the
+    // clipboard; it carries the copy to its X11 programs itself.
+    if (wayland) {
+        const std::unique_ptr<QMimeData> data(SecretMimeData(password));
+        if (ServeWaylandClipboard(*data) == WaylandServing::Ended)
+            return 0;
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return 0;
+    }
+
+    // X11 itself, or XWayland on a Wayland desktop that carries the X
+    // clipboard over to its own (GNOME's does).
     qputenv("QT_QPA_PLATFORM", "xcb");
     // Not a member of the desktop session, so it is never restored at login.
     qunsetenv("SESSION_MANAGER");
@@ -71,5 +106,17 @@ int main(int argc, char *argv[])
         if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
             QCoreApplication::quit();
     });
+    // A Wayland desktop that carries the X clipboard over to its own asks
+    // for it at once. One that does not (a wlroots desktop whose XWayland
+    // has no seat yet) would leave the keeper serving X11 programs alone,
+    // past the next Wayland copy, so it ends rather than linger.
+    RequestWatch watch;
+    if (wayland) {
+        app.installNativeEventFilter(&watch);
+        QTimer::singleShot(CarriedOverWithinMs, &app, [&watch] {
+            if (!watch.asked)
+                QCoreApplication::quit();
+        });
+    }
     return app.exec();
 }

@@ -15,7 +15,7 @@ private slots:
     void passwordToHandOver_data()
     {
         QTest::addColumn<QString>("platform");
-        QTest::addColumn<bool>("x11Display");
+        QTest::addColumn<bool>("keeperReach"); // DISPLAY or WAYLAND_DISPLAY set
         QTest::addColumn<bool>("owned");
         // "secret:TEXT", "plain:TEXT", "other:TEXT" (another hint's value) or "none".
         QTest::addColumn<QString>("served");
@@ -27,6 +27,9 @@ private slots:
         QTest::addRow("pressed, Wayland with XWayland") << "wayland" << true << true << "secret:abc"
                                                         << "abc";
         QTest::addRow("pressed, Wayland without XWayland")
+            << "wayland" << true << true << "secret:abc"
+            << "abc";
+        QTest::addRow("pressed, neither DISPLAY nor WAYLAND_DISPLAY")
             << "wayland" << false << true << "secret:abc" << nothing;
         QTest::addRow("never pressed") << "xcb" << true << false << "none" << nothing;
         QTest::addRow("taken by another program")
@@ -43,7 +46,7 @@ private slots:
     void passwordToHandOver()
     {
         QFETCH(QString, platform);
-        QFETCH(bool, x11Display);
+        QFETCH(bool, keeperReach);
         QFETCH(bool, owned);
         QFETCH(QString, served);
         QFETCH(QString, expected);
@@ -59,7 +62,7 @@ private slots:
             data->setText(served.mid(6));
             data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("other"));
         }
-        const ClipboardAtClose state { platform, x11Display, owned, data.get() };
+        const ClipboardAtClose state { platform, keeperReach, owned, data.get() };
 
         const std::optional<QString> handed = PasswordToHandOver(state);
         QCOMPARE(handed.has_value(), !expected.isNull());

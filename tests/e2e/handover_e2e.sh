@@ -2,7 +2,8 @@
 # The password outlives the window: after a press and a close it still pastes,
 # with its secret mark, from a keeper process, until another program copies;
 # then nothing of ours runs. A window closed without a press, or after another
-# program copied, leaves nothing running.
+# program copied, leaves nothing running, nor does a keeper that nothing asks
+# for on a Wayland desktop.
 # Usage: handover_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
@@ -73,5 +74,17 @@ e2e_copy "copied after the press"
 close_window
 e2e_check "a password already replaced leaves nothing running" no_keeper
 e2e_check "and the other program's text stays" e2e_clipboard_is "copied after the press"
+
+# A Wayland desktop where the keeper reaches no data-control (here no
+# compositor answers at WAYLAND_DISPLAY) and which does not carry the X
+# clipboard over (nothing asks the keeper for it): it ends by itself.
+WAYLAND_DISPLAY=$E2E_TMP/no-compositor e2e_start_program "$program"
+e2e_find_window
+e2e_click "${button[@]}"
+e2e_wait_clipboard_change "copied after the press" >/dev/null \
+    || e2e_die "the press put nothing on the clipboard"
+close_window
+e2e_check "on such a desktop the password is handed over" one_keeper
+e2e_check "and the keeper ends when nothing asks for it" e2e_wait_for no_keeper
 
 e2e_finish

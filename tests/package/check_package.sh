@@ -37,7 +37,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 # Package names alone, one a line, without their version conditions.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
 # Found by dpkg-shlibdeps from the binaries, plus the plugins Qt loads at run time.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-wayland libqt6svg6; do
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libwayland-client0 \
+    qt6-wayland libqt6svg6; do
     grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
 for program in usr/bin/generate usr/bin/quorvel usr/libexec/quorvel/quorvel-keeper; do

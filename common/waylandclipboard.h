@@ -1,0 +1,15 @@
+#pragma once
+
+class QMimeData;
+
+// On Wayland only a focused window may set the clipboard through the core
+// protocol. Compositors that offer data-control (wlroots ones such as sway,
+// KWin) let a client without a window set it too, as clipboard managers do.
+
+enum class WaylandServing {
+    NotOffered, // no compositor reachable, or it offers no data-control: nothing served
+    Ended, // served until another program copied or the session ended
+};
+
+// Puts data on the session's Wayland clipboard and serves it until then.
+WaylandServing ServeWaylandClipboard(const QMimeData &data);

@@ -1,0 +1,261 @@
+#!/bin/bash
+# A window on a Wayland desktop, in a headless compositor this test starts and
+# stops with private sockets: the native window; a key press copies the
+# password marked as a secret; after the window closes the password still
+# pastes, marked, for Wayland programs and X11 (XWayland) ones; another copy,
+# from either side, ends the keeper.
+#   sway: a wlroots desktop, which offers data-control: the keeper serves the
+#         Wayland clipboard itself.
+#   mutter: GNOME, which offers none: the keeper serves through XWayland and
+#         mutter carries that over.
+# Usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...
+#   PRESS-KEYS: the keys that press the button from where the focus starts,
+#   as chords such as "shift+Tab" and "space".
+set -euo pipefail
+source "$(dirname "$0")/harness.sh"
+
+compositor=${1:?usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...}
+program=${2:?}
+keeper=$(realpath "${3:?}")
+mutterkeys=${4:?}
+shift 4
+press_keys=("$@")
+app_id=$(basename "$program")
+# The keeper on XWayland ends unless the desktop asks for the clipboard within 5 s.
+carried_over_s=5
+
+compositor_pids=()
+keyboard_pid=
+# The compositor's user, for the X11 programs too, which sway's XWayland
+# admits only from its own user.
+as_desktop_user=()
+
+stop_compositor()
+{
+    local pid
+    # The key helper ends its remote-desktop session at the end of its input.
+    if [[ -n ${KEYS_PID-} ]]; then
+        [[ -z ${KEYS[1]-} ]] || exec {KEYS[1]}>&-
+        wait "$KEYS_PID" 2>/dev/null || true
+        KEYS_PID=
+    fi
+    for pid in $keyboard_pid "${compositor_pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+        wait "$pid" 2>/dev/null || true
+    done
+    keyboard_pid=
+    compositor_pids=()
+}
+trap 'stop_compositor; e2e_cleanup' EXIT
+
+# Sway, run as another user, keeps its runtime folder in E2E_TMP, which that
+# user may only pass through.
+chmod 0711 "$E2E_TMP"
+export XDG_RUNTIME_DIR=$E2E_TMP/runtime
+mkdir -m 0700 "$XDG_RUNTIME_DIR"
+unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK
+export QT_QPA_PLATFORM=wayland
+
+start_sway()
+{
+    command -v sway >/dev/null || e2e_die "sway is not installed (make deps)"
+    # It refuses to run as root.
+    [[ $(id -u) -ne 0 ]] || as_desktop_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    local runtime=$E2E_TMP/sway
+    mkdir -m 0700 "$runtime"
+    printf 'output HEADLESS-1 resolution 1280x800\nxwayland enable\n' >"$runtime/config"
+    # XWayland's socket folder; made by a user other than root it would keep
+    # root's X servers out.
+    [[ -d /tmp/.X11-unix || $(id -u) -ne 0 ]] || mkdir -m 1777 /tmp/.X11-unix
+    [[ $(id -u) -ne 0 ]] || chown -R nobody:nogroup "$runtime"
+    "${as_desktop_user[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
+        sway -c "$runtime/config" >"$E2E_TMP/compositor.log" 2>&1 &
+    compositor_pids+=($!)
+    e2e_wait_for compgen -G "$runtime/sway-ipc.*.sock" >/dev/null || e2e_die "sway did not start"
+    SWAYSOCK=$(compgen -G "$runtime/sway-ipc.*.sock")
+    export SWAYSOCK
+    e2e_wait_for sway_socket "$runtime" >/dev/null || e2e_die "no Wayland socket"
+    WAYLAND_DISPLAY=$runtime/$(sway_socket "$runtime")
+    export WAYLAND_DISPLAY
+    # Its programs get its XWayland's DISPLAY; ask one.
+    swaymsg exec 'printenv DISPLAY >"$XDG_RUNTIME_DIR/display.tmp" && mv "$XDG_RUNTIME_DIR/display.tmp" "$XDG_RUNTIME_DIR/display"' >/dev/null
+    e2e_wait_for test -s "$runtime/display" || e2e_die "sway gave no DISPLAY"
+    DISPLAY=$(<"$runtime/display")
+    export DISPLAY
+
+    # A keyboard must exist before the program starts, or Qt binds none.
+    wtype -s 86400000 -k F35 &
+    keyboard_pid=$!
+    # An X11 window: XWayland gets a seat once one has had the focus, and
+    # sway lets X11 programs at the clipboard only while one has it.
+    "${as_desktop_user[@]}" xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
+    compositor_pids+=($!)
+    e2e_wait_for x11_window_shown || e2e_die "the X11 window did not show"
+    swaymsg '[class=Xmessage] focus' >/dev/null
+}
+
+sway_socket() { find "$1" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | grep -m1 .; }
+x11_window_shown() { swaymsg -t get_tree | grep -q '"class": "Xmessage"'; }
+
+start_mutter()
+{
+    command -v mutter >/dev/null || e2e_die "mutter is not installed (make deps)"
+    local runtime=$XDG_RUNTIME_DIR
+    mkdir -m 0700 "$E2E_TMP/home"
+    dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
+    compositor_pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/bus
+    e2e_wait_for test -S "$runtime/bus" || e2e_die "no D-Bus session bus"
+    HOME=$E2E_TMP/home GSETTINGS_BACKEND=memory \
+        mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display=wayland-e2e \
+        >"$E2E_TMP/compositor.log" 2>&1 &
+    compositor_pids=("$!" "${compositor_pids[@]}")
+    export WAYLAND_DISPLAY=wayland-e2e
+    e2e_wait_for test -S "$runtime/wayland-e2e" || e2e_die "mutter did not start"
+    e2e_wait_for grep -q 'public X11 display :' "$E2E_TMP/compositor.log" || e2e_die "mutter has no XWayland"
+    DISPLAY=:$(grep -o 'public X11 display :[0-9]*' "$E2E_TMP/compositor.log" | grep -o '[0-9]*$')
+    export DISPLAY
+    e2e_wait_for compgen -G "$runtime/.mutter-Xwaylandauth.*" >/dev/null || e2e_die "no XWayland authority"
+    XAUTHORITY=$(compgen -G "$runtime/.mutter-Xwaylandauth.*")
+    export XAUTHORITY
+
+    # Mutter's keyboard for remote desktops, held by the helper.
+    coproc KEYS { exec "$mutterkeys"; }
+    local reply
+    read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ready ]] \
+        || e2e_die "no keyboard from mutter's remote desktop"
+}
+
+# Keys by name: X keysyms for mutter, wtype's names for sway.
+declare -A keysyms=([space]=20 [Tab]=ff09 [shift]=ffe1 [alt]=ffe9 [F4]=ffc1)
+
+press()
+{
+    local chord keys key args reply
+    for chord in "$@"; do
+        IFS=+ read -r -a keys <<<"$chord"
+        if [[ $compositor == sway ]]; then
+            args=()
+            for key in "${keys[@]:0:${#keys[@]}-1}"; do args+=(-M "$key"); done
+            args+=(-k "${keys[-1]}")
+            for key in "${keys[@]:0:${#keys[@]}-1}"; do args+=(-m "$key"); done
+            wtype "${args[@]}"
+        else
+            args=()
+            for key in "${keys[@]}"; do args+=("${keysyms[$key]}"); done
+            echo "${args[*]}" >&"${KEYS[1]}"
+            read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ok ]] || return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# X11 programs, as the compositor's user; on sway with the X11 window focused.
+x11()
+{
+    if [[ $compositor == sway ]]; then
+        swaymsg '[class=Xmessage] focus' >/dev/null
+    fi
+    "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ "$@"
+}
+x11_paste() { x11 xclip -o -selection clipboard 2>/dev/null; }
+x11_targets() { x11 xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
+
+wl_paste() { wl-paste -n 2>/dev/null; }
+wl_types() { wl-paste --list-types 2>/dev/null; }
+wl_mark() { wl-paste -n -t x-kde-passwordManagerHint 2>/dev/null; }
+marked_secret() { grep -qx 'x-kde-passwordManagerHint' <<<"$1"; }
+wl_marked_secret() { marked_secret "$(wl_types)" && [[ $(wl_mark) == secret ]]; }
+wl_is() { [[ $(wl_paste) == "$1" ]]; }
+x11_is() { [[ $(x11_paste) == "$1" ]]; }
+
+# Keepers serving this compositor, found by their executable and WAYLAND_DISPLAY.
+keepers()
+{
+    local dir pid
+    for dir in /proc/[0-9]*; do
+        pid=${dir#/proc/}
+        [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WAYLAND_DISPLAY=$WAYLAND_DISPLAY" && echo "$pid"
+    done
+    return 0
+}
+no_keeper() { [[ -z $(keepers) ]]; }
+one_keeper() { [[ $(keepers | wc -l) -eq 1 ]]; }
+older_than() { (($(ps -o etimes= -p "$1") > $2)); }
+
+# The window's requests to the compositor as WAYLAND_DEBUG shows them; only
+# these lines, which hold no text of the window, are kept.
+toplevel_log=$E2E_TMP/toplevel.log
+start_window()
+{
+    [[ -x $program ]] || e2e_die "no program at $program"
+    : >"$toplevel_log"
+    WAYLAND_DEBUG=client "$program" >/dev/null \
+        2> >(grep --line-buffered -oE 'xdg_toplevel@[0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard@[0-9]+\.enter\(' >"$toplevel_log") &
+    E2E_PROGRAM_PID=$!
+    e2e_wait_for grep -q 'wl_keyboard@[0-9]*\.enter(' "$toplevel_log" || e2e_die "the window got no keyboard focus"
+}
+request() { grep -oE "\.$1\(.*\)" "$toplevel_log" | tail -n1; }
+
+close_window()
+{
+    if [[ $compositor == sway ]]; then
+        swaymsg "[app_id=$app_id] kill" >/dev/null
+    else
+        press alt+F4
+    fi
+    e2e_wait_for eval '! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null' || e2e_die "the window did not close"
+    wait "$E2E_PROGRAM_PID" || true
+    E2E_PROGRAM_PID=
+}
+
+# Starts the window, presses the button and closes the window; the password
+# copied is in $password.
+copy_and_close()
+{
+    start_window
+    press "${press_keys[@]}" || e2e_die "the key press did not reach $compositor"
+    e2e_wait_for wl_marked_secret || e2e_die "the press copied no password marked as a secret"
+    password=$(wl_paste) || password=
+    close_window
+}
+
+e2e_log "compositor: $compositor"
+"start_$compositor"
+
+# The native window, its press, then the password after the close.
+copy_and_close
+e2e_check "a native xdg_shell window with the app_id $app_id" test "$(request set_app_id)" == ".set_app_id(\"$app_id\")"
+e2e_check "titled Quorvel!" test "$(request set_title)" == '.set_title("Quorvel!")'
+min=$(request set_min_size) max=$(request set_max_size)
+e2e_check "its size is fixed (min size = max size, not zero)" test "${min#.set_min_size}" == "${max#.set_max_size}" -a "${min#.set_min_size}" != "(0, 0)"
+e2e_check "the press copied a password of 8 characters" test "${#password}" -eq 8
+e2e_check "one keeper serves it after the close" e2e_wait_for one_keeper
+e2e_check "the password still pastes for Wayland programs" e2e_wait_for wl_is "$password"
+e2e_check "marked as a secret there" wl_marked_secret
+e2e_check "the password still pastes for X11 programs" e2e_wait_for x11_is "$password"
+targets=$(x11_targets) || targets=
+e2e_check "marked as a secret there" marked_secret "$targets"
+if [[ $compositor == mutter ]]; then
+    pid=$(keepers | head -n1)
+    e2e_check "the keeper still serves once mutter has carried the copy over" \
+        e2e_wait_for older_than "${pid:-0}" "$carried_over_s"
+    e2e_check "and it still pastes" wl_is "$password"
+fi
+wl-copy "copied by a Wayland program" 2>/dev/null
+e2e_check "a Wayland program's copy ends the keeper" e2e_wait_for no_keeper
+e2e_check "and its text pastes" wl_is "copied by a Wayland program"
+
+# Again, and this time an X11 program copies.
+copy_and_close
+e2e_check "a second password is handed over" e2e_wait_for one_keeper
+e2e_check "it pastes" e2e_wait_for wl_is "$password"
+# xclip stays behind serving its text until the compositor ends.
+printf '%s' "copied by an X11 program" | x11 xclip -selection clipboard >/dev/null 2>&1
+e2e_check "an X11 program's copy ends the keeper" e2e_wait_for no_keeper
+e2e_check "and its text pastes for Wayland programs" e2e_wait_for wl_is "copied by an X11 program"
+
+stop_compositor
+e2e_finish
