@@ -2,9 +2,9 @@
 #include "ui_main.h"
 
 #include "application.h"
-#include "checkedtabstop.h"
 #include "defaultchars.h"
 #include "generatecommand.h"
+#include "keyboardfocus.h"
 #include "onlynumeric.h"
 #include "randomsource.h"
 #include "secretclipboard.h"
@@ -138,13 +138,7 @@ void TfrmMain::FormCreate()
 
 bool TfrmMain::focusNextPrevChild(bool next)
 {
-    // Disabling the focused button during a press would send the focus on to
-    // the next control (a screen reader announces it, and the next Space
-    // lands there). The button is enabled again before the press ends, so
-    // the focus simply stays on it.
-    if (QWidget *focused = focusWidget(); focused && !focused->isEnabled())
-        return true;
-    return QWidget::focusNextPrevChild(next);
+    return KeepFocusOnDisabledControl(*this) || QWidget::focusNextPrevChild(next);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,7 @@
 #include "frmmain.h"
 
-#include "checkedtabstop.h"
 #include "defaultchars.h"
+#include "keyboardfocus.h"
 #include "onlynumeric.h"
 #include "quorvelcommand.h"
 #include "randomsource.h"
@@ -114,13 +114,7 @@ void TfrmMain::optThisClick()
 
 bool TfrmMain::focusNextPrevChild(bool next)
 {
-    // Disabling the focused button during a press would send the focus on to
-    // the next control (a screen reader announces it, and the next Space
-    // lands there). The button is enabled again before the press ends, so
-    // the focus simply stays on it.
-    if (QWidget *focused = focusWidget(); focused && !focused->isEnabled())
-        return true;
-    return QWidget::focusNextPrevChild(next);
+    return KeepFocusOnDisabledControl(*this) || QWidget::focusNextPrevChild(next);
 }
 
 bool TfrmMain::eventFilter(QObject *watched, QEvent *event)

@@ -1,7 +1,8 @@
-#include "checkedtabstop.h"
+#include "keyboardfocus.h"
 
 #include <QAbstractButton>
 #include <QEvent>
+#include <QWidget>
 
 namespace {
 
@@ -48,4 +49,10 @@ void KeepTabStopOnCheckedChoice(const QList<QAbstractButton *> &choices)
                          [choices] { MoveTabStopToChecked(choices); });
     }
     MoveTabStopToChecked(choices);
+}
+
+bool KeepFocusOnDisabledControl(const QWidget &window)
+{
+    const QWidget *focused = window.focusWidget();
+    return focused && !focused->isEnabled();
 }
