@@ -14,8 +14,8 @@ closewindow=${3:?}
 button=("${4:?}" "${5:?}")
 
 keepers() { e2e_keepers "$keeper"; }
-no_keeper() { [[ -z $(keepers) ]]; }
-one_keeper() { [[ $(keepers | wc -l) -eq 1 ]]; }
+no_keeper() { e2e_no_keeper "$keeper"; }
+one_keeper() { e2e_one_keeper "$keeper"; }
 # Its own session, away from the terminal's.
 own_session() { [[ $(ps -o sid= -p "$1" | tr -d ' ') == "$1" ]]; }
 not_in() { ! grep -qF -e "$2" "$1"; }

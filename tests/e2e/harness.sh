@@ -27,8 +27,11 @@
 #                             waits until it is on the clipboard
 #   e2e_set_length X Y TEXT   replaces the length box's text (its middle at
 #                             X, Y) by typing TEXT
-#   e2e_keepers KEEPER        prints the process ids of the keepers (the
-#                             program at KEEPER) serving this X server
+#   e2e_keepers KEEPER [VAR]  prints the process ids of the keepers (the
+#                             program at KEEPER) serving this session: those
+#                             whose VAR (DISPLAY by default) is this one's
+#   e2e_no_keeper KEEPER [VAR], e2e_one_keeper KEEPER [VAR]
+#                             whether none, or exactly one, serves it
 #   e2e_has_length TEXT N     whether TEXT has N characters
 #   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
 #                             bracket-expression RANGES ('a-z0-9')
@@ -201,19 +204,21 @@ e2e_set_length()
     e2e_type "$3"
 }
 
-# By their executable, and by DISPLAY, as other tests may run keepers of the
-# same build on their own servers.
+# By their executable, and by their display, as other tests may run keepers
+# of the same build on their own servers.
 e2e_keepers()
 {
-    local keeper dir pid
+    local keeper variable=${2:-DISPLAY} dir pid
     keeper=$(realpath "$1")
     for dir in /proc/[0-9]*; do
         pid=${dir#/proc/}
         [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
-        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "DISPLAY=$DISPLAY" && echo "$pid"
+        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "$variable=${!variable}" && echo "$pid"
     done
     return 0
 }
+e2e_no_keeper() { [[ -z $(e2e_keepers "$@") ]]; }
+e2e_one_keeper() { [[ $(e2e_keepers "$@" | wc -l) -eq 1 ]]; }
 
 # Checks on passwords and clipboard targets: they print nothing.
 e2e_has_length() { [[ ${#1} -eq $2 ]]; }

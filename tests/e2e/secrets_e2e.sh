@@ -25,7 +25,7 @@ fresh=(/usr/bin/env HOME="$home" TMPDIR="$tmp" XDG_RUNTIME_DIR="$runtime"
        XDG_DATA_HOME="$home/.local/share" XDG_STATE_HOME="$home/.local/state"
        QT_LOGGING_RULES="*.debug=true")
 
-no_keeper() { [[ -z $(e2e_keepers "$keeper") ]]; }
+no_keeper() { e2e_no_keeper "$keeper"; }
 empty_tree() { [[ -z $(find "$1" -mindepth 1 -print -quit) ]]; }
 # Exit status only: a password found is never shown.
 not_in() { ! grep -qF -e "$2" "$1"; }

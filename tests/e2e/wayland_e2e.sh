@@ -165,24 +165,14 @@ x11_targets() { x11 xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 wl_paste() { wl-paste -n 2>/dev/null; }
 wl_types() { wl-paste --list-types 2>/dev/null; }
 wl_mark() { wl-paste -n -t x-kde-passwordManagerHint 2>/dev/null; }
-marked_secret() { grep -qx 'x-kde-passwordManagerHint' <<<"$1"; }
-wl_marked_secret() { marked_secret "$(wl_types)" && [[ $(wl_mark) == secret ]]; }
+wl_marked_secret() { e2e_marked_secret "$(wl_types)" && [[ $(wl_mark) == secret ]]; }
 wl_is() { [[ $(wl_paste) == "$1" ]]; }
 x11_is() { [[ $(x11_paste) == "$1" ]]; }
 
-# Keepers serving this compositor, found by their executable and WAYLAND_DISPLAY.
-keepers()
-{
-    local dir pid
-    for dir in /proc/[0-9]*; do
-        pid=${dir#/proc/}
-        [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
-        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "WAYLAND_DISPLAY=$WAYLAND_DISPLAY" && echo "$pid"
-    done
-    return 0
-}
-no_keeper() { [[ -z $(keepers) ]]; }
-one_keeper() { [[ $(keepers | wc -l) -eq 1 ]]; }
+# Keepers serving this compositor.
+keepers() { e2e_keepers "$keeper" WAYLAND_DISPLAY; }
+no_keeper() { e2e_no_keeper "$keeper" WAYLAND_DISPLAY; }
+one_keeper() { e2e_one_keeper "$keeper" WAYLAND_DISPLAY; }
 older_than() { (($(ps -o etimes= -p "$1") > $2)); }
 
 # The window's requests to the compositor as WAYLAND_DEBUG shows them; only
@@ -237,7 +227,7 @@ e2e_check "the password still pastes for Wayland programs" e2e_wait_for wl_is "$
 e2e_check "marked as a secret there" wl_marked_secret
 e2e_check "the password still pastes for X11 programs" e2e_wait_for x11_is "$password"
 targets=$(x11_targets) || targets=
-e2e_check "marked as a secret there" marked_secret "$targets"
+e2e_check "marked as a secret there" e2e_marked_secret "$targets"
 if [[ $compositor == mutter ]]; then
     pid=$(keepers | head -n1)
     e2e_check "the keeper still serves once mutter has carried the copy over" \
