@@ -79,7 +79,8 @@ package-check: package
 # The sanitize test preset sets the sanitizers' options for every test: full
 # stacks on allocation so the Qt leak suppressions in tests/lsan.supp match,
 # no link-order check so tests may preload libfaketime, and longer waits in the
-# end-to-end tests, since sanitized programs start several times slower.
+# end-to-end tests and in Qt Test's watchdog (the stress tests' 10,000
+# presses), since sanitized programs run several times slower.
 sanitize: deps
 	cmake --preset sanitize
 	cmake --build --preset sanitize
