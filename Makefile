@@ -5,13 +5,21 @@
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
             fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev procps bash \
-            desktop-file-utils appstream dpkg-dev file faketime
+            desktop-file-utils appstream dpkg-dev file faketime lintian groff-base
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-PACKAGE_CHECK_PACKAGES := debootstrap
+PACKAGE_CHECK_PACKAGES := debootstrap devscripts diffoscope-minimal
 
 PREFIX ?= /usr/local
+# Every time a build writes down (rcc's file times, the package's) is the last
+# commit's, so that two builds of one commit give the same bytes.
+ifndef SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 60
 # The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
@@ -61,8 +69,9 @@ screenshots: build
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
+# The umask only sets the modes of the folders CPack itself makes.
 package: build
-	cpack --config build/CPackConfig.cmake -B build/package
+	umask 022 && cpack --config build/CPackConfig.cmake -B build/package
 
 package-check: package
 	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
