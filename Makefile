@@ -73,8 +73,11 @@ install: build
 package: build
 	umask 022 && cpack --config build/CPackConfig.cmake -B build/package
 
+# Two builds from fresh clones must be the same bytes; then the package's
+# hardening, and the package installed and started on a fresh Debian 12.
 package-check: package
 	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
+	scripts/package-twice
 	scripts/package-check
 
 # The sanitize test preset sets the sanitizers' options for every test: full
