@@ -69,7 +69,7 @@ screenshots: build
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
-# The umask only sets the modes of the folders CPack itself makes.
+# Under a fixed umask, so that no mode in the package depends on the user's.
 package: build
 	umask 022 && cpack --config build/CPackConfig.cmake -B build/package
 
