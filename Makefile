@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one entry point: every target installs what it needs first, so a fresh
 # Debian 12 machine with only make and git can run any of them.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The compiler and linker flags every Debian package is built with
 # (dpkg-buildflags, all hardening features), and what a package that ships no
 # libraries of its own does not need.

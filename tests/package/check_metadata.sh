@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The store metadata of both editions as GNOME Software and KDE Discover read
 # it: valid even to the pedantic validator, and each edition described in its
 # own words.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the current build and checks what a user
 # would get: the files in their places and the dependencies apt will pull in.
 #   check_package.sh CPackConfig.cmake OUTDIR
