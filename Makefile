@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The one entry point: every target installs what it needs first, so a fresh
 # Debian 12 machine with only make and git can run any of them.
 
@@ -5,15 +6,23 @@
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
             fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
-            desktop-file-utils appstream dpkg-dev file faketime \
+            desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-PACKAGE_CHECK_PACKAGES := debootstrap
+PACKAGE_CHECK_PACKAGES := debootstrap devscripts diffoscope-minimal
 
 PREFIX ?= /usr/local
+# Every time a build writes down (rcc's file times, the package's) is the last
+# commit's, so that two builds of one commit give the same bytes.
+ifndef SOURCE_DATE_EPOCH
+SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
+endif
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 60
 # The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
@@ -69,11 +78,15 @@ screenshots: build
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
+# Under a fixed umask, so that no mode in the package depends on the user's.
 package: build
-	cpack --config build/CPackConfig.cmake -B build/package
+	umask 022 && cpack --config build/CPackConfig.cmake -B build/package
 
+# Two builds from fresh clones must be the same bytes; then the package's
+# hardening, and the package installed and started on a fresh Debian 12.
 package-check: package
 	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
+	scripts/package-twice
 	scripts/package-check
 
 # The sanitize test preset sets the sanitizers' options for every test: full

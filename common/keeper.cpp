@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-keeper: serves a closed window's password on the clipboard until
 // another program takes the clipboard, then ends. HandOverClipboard starts it
 // with the password on its stdin (clipboardhandover.h says why).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the main edition's generate command. The input becomes
 // one set of control values, the command runs once on a fake window, and
 // every rule the command promises is checked afterwards. One press per input

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the first edition's generate command, laid out like
 // fuzz_generate.cpp: the input becomes one set of control values, the command
 // runs once on a fake window, and its rules are checked afterwards.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints the strength of the README's typical settings in one edition, one
 // line per setting: label, bits, length, separated by tabs. Built once per
 // edition (odds_generate, odds_quorvel); scripts/odds-table joins the two.

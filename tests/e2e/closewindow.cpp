@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close the way a window manager's close button does (the
 // WM_DELETE_WINDOW message), since Xvfb runs no window manager and xdotool's
 // windowclose destroys the window under the program instead.

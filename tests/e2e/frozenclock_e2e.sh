@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A stopped clock changes nothing: with the time of day frozen by libfaketime
 # (wall clock and monotonic clock alike), every press still gives a
 # full-length password, and no two presses give the same one.

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The main edition on a real X server: the keyboard and mouse reach the
 # controls, and every press puts a password on the clipboard that another
 # program can paste. Usage: generate_e2e.sh PATH-TO-generate BUTTON-X BUTTON-Y

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The password outlives the window: after a press and a close it still pastes,
 # with its secret mark, from a keeper process, until another program copies;
 # then nothing of ours runs. A window closed without a press, or after another

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end harness for the window programs: source it from a bash test
 # script, which then drives a real program on its own X server.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Types keys into a headless mutter through its remote-desktop D-Bus API,
 // for the end-to-end tests: mutter has no virtual-keyboard protocol, and its
 // session (with the seat's keyboard) lasts only as long as the caller's bus

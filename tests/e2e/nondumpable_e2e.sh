@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by an unprivileged user, neither the window nor the keeper that serves
 # its password after the close lets another process of that user read its
 # /proc/PID/environ (the kernel refuses it, with /proc/PID/mem and ptrace, to a

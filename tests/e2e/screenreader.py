@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Presses a window's button the way a screen reader does, over AT-SPI.
 
 Usage: screenreader.py APP-NAME PRESSES

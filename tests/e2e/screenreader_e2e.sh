@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A screen reader's press: over AT-SPI, pressing the button through its
 # accessible action gives a new password each time and sends the focus on no
 # detour, wherever it was (on the button, or in the box the window starts

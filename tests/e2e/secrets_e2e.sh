@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Passwords go to the window and the clipboard only: a run of the program,
 # and of the keeper that serves its last password after the window closes,
 # prints none of them and creates no file in a fresh, empty HOME, TMPDIR or

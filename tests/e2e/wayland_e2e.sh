@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A window on a Wayland desktop, in a headless compositor this test starts and
 # stops with private sockets: the native window; a key press copies the
 # password marked as a secret; after the window closes the password still

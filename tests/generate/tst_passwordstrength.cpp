@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "asciicase.h"
 #include "defaultchars.h"
 #include "makepassword.h"

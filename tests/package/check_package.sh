@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from the current build and checks what a user
 # would get: the files in their places and the dependencies apt will pull in.
-#   check_package.sh CPackConfig.cmake OUTDIR
+#   check_package.sh CPackConfig.cmake OUTDIR VERSION
 set -euo pipefail
-config=$1 out=$2
+config=$1 out=$2 version=$3
 
 rm -rf "$out"
+umask 022 # as make package does
 cpack --config "$config" -B "$out" >"$out.log" 2>&1 || { cat "$out.log"; exit 1; }
-debs=("$out"/quorvel_*_amd64.deb "$out"/quorvel_*.deb)
-deb=${debs[0]}
+deb=$out/quorvel_${version}_$(dpkg --print-architecture).deb
 [ -f "$deb" ] || { echo "no package in $out"; exit 1; }
 
 failures=0
@@ -19,7 +20,9 @@ for path in /usr/bin/generate /usr/bin/quorvel /usr/libexec/quorvel/quorvel-keep
     /usr/share/applications/generate.desktop /usr/share/applications/quorvel.desktop \
     /usr/share/icons/hicolor/scalable/apps/generate.svg \
     /usr/share/icons/hicolor/scalable/apps/quorvel.svg \
-    /usr/share/metainfo/generate.metainfo.xml /usr/share/metainfo/quorvel.metainfo.xml; do
+    /usr/share/metainfo/generate.metainfo.xml /usr/share/metainfo/quorvel.metainfo.xml \
+    /usr/share/doc/quorvel/copyright /usr/share/doc/quorvel/changelog.gz \
+    /usr/share/man/man1/generate.1.gz /usr/share/man/man1/quorvel.1.gz; do
     grep -qxF "$path" <<<"$files" || fail "missing $path"
 done
 # Nothing of the build, tests or benchmarks, and nothing outside /usr.
@@ -30,21 +33,35 @@ grep -qE 'tst_|bench|e2e_|fuzz' <<<"$files" && fail "test or benchmark files pac
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = quorvel ] || fail "package name $(field Package)"
-[ "$(field Version)" = 2.0.0.344 ] || fail "version $(field Version)"
+[ "$(field Version)" = "$version" ] || fail "version $(field Version)"
 [ -n "$(field Maintainer)" ] || fail "no maintainer"
 [ "$(field Section)" = utils ] || fail "section $(field Section)"
 [ "$(field Description | wc -l)" -gt 3 ] || fail "description too short"
 # Package names alone, one a line, without their version conditions.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-# Found by dpkg-shlibdeps from the binaries, plus the plugins Qt loads at run time.
+# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads at run time.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libwayland-client0 \
-    qt6-wayland libqt6svg6; do
+    libqt6svg6; do
     grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
 done
+# Wayland's compositor libraries are not forced on X11-only machines.
+grep -qxF qt6-wayland <<<"$depends" && fail "qt6-wayland is a hard dependency"
+[ "$(field Recommends)" = qt6-wayland ] || fail "Recommends: $(field Recommends)"
+# The newest changelog entry is this version's.
+changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quorvel/changelog.gz | zcat)
+[ "$(dpkg-parsechangelog -l- -S Version <<<"$changelog")" = "$(field Version)" ] \
+    || fail "the changelog's newest entry is not version $(field Version)"
 for program in usr/bin/generate usr/bin/quorvel usr/libexec/quorvel/quorvel-keeper; do
     dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./$program" >"$out/program"
     file "$out/program" | grep -q 'ELF 64-bit LSB pie executable' || fail "$program is no executable"
     file "$out/program" | grep -q 'not stripped' && fail "$program not stripped"
+    # The hardening flags' marks (stack protector, BIND_NOW), and nothing the
+    # package does not need: no RUNPATH, no compiler version.
+    symbols=$(nm -D "$out/program") dynamic=$(readelf -d "$out/program")
+    grep -q __stack_chk_fail <<<"$symbols" || fail "$program has no stack protector"
+    grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program binds lazily"
+    grep -qE 'RPATH|RUNPATH' <<<"$dynamic" && fail "$program has a RUNPATH"
+    [[ $(readelf -S "$out/program") == *" .comment "* ]] && fail "$program has a .comment section"
 done
 rm -f "$out/program"
 

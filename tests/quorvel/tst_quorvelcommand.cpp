@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes.h"
 #include "defaultchars.h"
 #include "fakequorvelcontrols.h"
