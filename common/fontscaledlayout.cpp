@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontscaledlayout.h"
 
+#include <QFont>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -24,8 +25,6 @@ QFont ReferencePasswordFont()
     return font;
 }
 
-} // namespace
-
 QFont PasswordFont(const QFont &windowFont)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -45,6 +44,7 @@ qreal LayoutScale(const QFont &windowFont, const QFont &passwordFont)
                       password.height() / referencePassword.height() });
 }
 
+// By its edges, so controls that touch keep touching.
 QRect ScaledRect(const QRect &rect, qreal factor)
 {
     const int left = qRound(rect.x() * factor);
@@ -54,23 +54,16 @@ QRect ScaledRect(const QRect &rect, qreal factor)
     return QRect(left, top, right - left, bottom - top);
 }
 
-FontScaledLayout::FontScaledLayout(QWidget &window, QWidget &passwordBox)
-    : window(window)
-    , passwordBox(passwordBox)
-    , drawnSize(window.size())
-{
-    for (QWidget *control : window.findChildren<QWidget *>()) {
-        QWidget *parent = control->parentWidget();
-        if (parent == &window || qobject_cast<QGroupBox *>(parent))
-            drawn.emplace_back(control, control->geometry());
-    }
-}
+} // namespace
 
-void FontScaledLayout::apply()
+void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox)
 {
     passwordBox.setFont(PasswordFont(window.font()));
     const qreal factor = LayoutScale(window.font(), passwordBox.font());
-    for (const auto &[control, geometry] : drawn)
-        control->setGeometry(ScaledRect(geometry, factor));
-    window.setFixedSize(ScaledRect(QRect(QPoint(), drawnSize), factor).size());
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        QWidget *parent = control->parentWidget();
+        if (parent == &window || qobject_cast<QGroupBox *>(parent))
+            control->setGeometry(ScaledRect(control->geometry(), factor));
+    }
+    window.setFixedSize(ScaledRect(QRect(QPoint(), window.size()), factor).size());
 }

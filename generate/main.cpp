@@ -4,6 +4,7 @@
 
 #include "application.h"
 #include "defaultchars.h"
+#include "fontscaledlayout.h"
 #include "generatecommand.h"
 #include "keyboardfocus.h"
 #include "onlynumeric.h"
@@ -70,8 +71,7 @@ TfrmMain::TfrmMain(QWidget *parent)
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                    | Qt::WindowCloseButtonHint);
     move(192, 103);
-    layout.emplace(*this, *ui->txtPassword);
-    layout->apply();
+    ScaleLayoutToFonts(*this, *ui->txtPassword);
     KeepTabStopOnCheckedChoice({ ui->optAny, ui->optThis });
     ui->cmdOK->setFocus();
 

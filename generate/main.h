@@ -1,13 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fontscaledlayout.h"
-
 #include <QWidget>
 
 #include <exception>
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class TfrmMain;
@@ -39,5 +36,4 @@ protected:
 
 private:
     std::unique_ptr<Ui::TfrmMain> ui;
-    std::optional<FontScaledLayout> layout;
 };

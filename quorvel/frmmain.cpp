@@ -2,6 +2,7 @@
 #include "frmmain.h"
 
 #include "defaultchars.h"
+#include "fontscaledlayout.h"
 #include "keyboardfocus.h"
 #include "onlynumeric.h"
 #include "quorvelcommand.h"
@@ -55,8 +56,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     ui->setupUi(this);
     // The layout is fixed to the pixel, so the window keeps its size, grown
     // only for a larger font.
-    layout.emplace(*this, *ui->txtPassword);
-    layout->apply();
+    ScaleLayoutToFonts(*this, *ui->txtPassword);
     KeepTabStopOnCheckedChoice({ ui->optAny, ui->optThis });
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                    | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint

@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "fontscaledlayout.h"
-
 #include <QWidget>
 
 #include <memory>
-#include <optional>
 
 namespace Ui {
 class frmMain;
@@ -36,5 +33,4 @@ protected:
 
 private:
     std::unique_ptr<Ui::frmMain> ui;
-    std::optional<FontScaledLayout> layout;
 };
