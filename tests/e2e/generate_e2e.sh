@@ -67,15 +67,8 @@ for key in space space Return; do
     e2e_check "$key on the button gives 8 characters" e2e_has_length "$password" 8
 done
 
-# An empty password leaves what the user copied on the clipboard.
-other="copied before"
-e2e_copy "$other"
-set_length 0
-e2e_click "${button[@]}"
-# Nothing may change, so give the press time to act before looking.
-sleep 1
-e2e_check "length 0 leaves the clipboard as it was" e2e_clipboard_is "$other"
-password=$other
+e2e_check_empty_press "${length_box[@]}" "${button[@]}"
+password=$(e2e_clipboard)
 
 # Letters, a sign and a space are refused; the third digit is beyond the limit.
 set_length "1a-2 3"

@@ -28,6 +28,9 @@
 #                             waits until it is on the clipboard
 #   e2e_set_length X Y TEXT   replaces the length box's text (its middle at
 #                             X, Y) by typing TEXT
+#   e2e_check_empty_press LENGTH-X LENGTH-Y BUTTON-X BUTTON-Y
+#                             copies a text from another program, presses
+#                             with length 0 and checks the text stays
 #   e2e_keepers KEEPER [VAR]  prints the process ids of the keepers (the
 #                             program at KEEPER) serving this session: those
 #                             whose VAR (DISPLAY by default) is this one's
@@ -203,6 +206,18 @@ e2e_set_length()
     e2e_click "$1" "$2"
     e2e_key ctrl+a BackSpace
     e2e_type "$3"
+}
+
+# An empty password leaves what the user copied on the clipboard.
+e2e_check_empty_press()
+{
+    local other="copied before"
+    e2e_copy "$other"
+    e2e_set_length "$1" "$2" 0
+    e2e_click "$3" "$4"
+    # Nothing may change, so give the press time to act before looking.
+    sleep 1
+    e2e_check "length 0 leaves the clipboard as it was" e2e_clipboard_is "$other"
 }
 
 # By their executable, and by their display, as other tests may run keepers

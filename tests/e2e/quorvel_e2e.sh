@@ -52,15 +52,8 @@ targets=$(e2e_clipboard_targets)
 e2e_check "clipboard offers plain text" e2e_plain_text "$targets"
 e2e_check "clipboard marks the password as a secret" e2e_marked_secret "$targets"
 
-# An empty password leaves what the user copied on the clipboard.
-other="copied before"
-e2e_copy "$other"
-set_length 0
-e2e_click "${button[@]}"
-# Nothing may change, so give the press time to act before looking.
-sleep 1
-e2e_check "length 0 leaves the clipboard as it was" e2e_clipboard_is "$other"
-password=$other
+e2e_check_empty_press "${length_box[@]}" "${button[@]}"
+password=$(e2e_clipboard)
 
 # Letters, a sign and a space are refused; the third digit is beyond the limit.
 set_length "1a-2 3"
