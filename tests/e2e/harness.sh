@@ -23,6 +23,8 @@
 #                             waits until the clipboard's text differs from
 #                             OLD, then prints it
 #   e2e_stop_program          stops the program
+#   e2e_end PID               ends a process this script started: asked to
+#                             end, then killed if it has not within 5 s
 #   e2e_clipboard_is TEXT     whether the clipboard's text is TEXT
 #   e2e_copy TEXT             copies TEXT from another program (xclip) and
 #                             waits until it is on the clipboard
@@ -121,6 +123,19 @@ e2e_start_program()
     [[ -x $1 ]] || e2e_die "no program at $1"
     "$@" >"$E2E_TMP/program.out" 2>"$E2E_TMP/program.err" &
     E2E_PROGRAM_PID=$!
+}
+
+_e2e_gone() { [[ $(ps -o stat= -p "$1" 2>/dev/null) != [^Z]* ]]; }
+
+e2e_end()
+{
+    kill "$1" 2>/dev/null || true
+    local deadline=$((SECONDS + 5))
+    until _e2e_gone "$1" || ((SECONDS >= deadline)); do
+        sleep 0.1
+    done
+    kill -KILL "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
 }
 
 e2e_stop_program()

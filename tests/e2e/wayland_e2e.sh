@@ -41,8 +41,7 @@ stop_compositor()
         KEYS_PID=
     fi
     for pid in $keyboard_pid "${compositor_pids[@]}"; do
-        kill "$pid" 2>/dev/null || true
-        wait "$pid" 2>/dev/null || true
+        e2e_end "$pid"
     done
     keyboard_pid=
     compositor_pids=()
