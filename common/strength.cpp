@@ -3,8 +3,9 @@
 
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <utility>
 #include <vector>
 
 Casing CasingOf(Qt::CheckState lowercase, Qt::CheckState uppercase)
@@ -19,38 +20,62 @@ Casing CasingOf(Qt::CheckState lowercase, Qt::CheckState uppercase)
 QList<double> DrawEntropies(const QList<CharacterKind> &kinds, int draws)
 {
     QList<double> entropies(qMax(draws, 0) + 1, 0.0);
-    std::vector<int> start;
+    // A state is the count of open characters of each kind, packed into one
+    // number with a digit per kind: no count exceeds the characters there are
+    // (at most 127 codes), and the editions use at most six kinds, so it fits
+    // with room to spare. One flat list a step, sorted to merge equal states,
+    // keeps a press free of thousands of small allocations.
+    quint64 radix = 1;
     for (const CharacterKind &kind : kinds)
-        start.push_back(kind.count);
+        radix += quint64(kind.count);
+    Q_ASSERT(std::pow(double(radix), double(kinds.size())) < 0x1p63);
+    std::vector<quint64> place(kinds.size(), 1); // the value of one in each kind's digit
+    for (qsizetype i = 1; i < kinds.size(); ++i)
+        place[i] = place[i - 1] * radix;
+    const auto count = [&](quint64 state, qsizetype kind) {
+        return int(state / place[kind] % radix);
+    };
+    quint64 start = 0;
+    for (qsizetype i = 0; i < kinds.size(); ++i)
+        start += quint64(kinds[i].count) * place[i];
+
     // The odds of each state after k draws. The entropy of the next character
     // depends on the state alone, so the chain rule sums it over the states.
-    std::map<std::vector<int>, double> states { { start, 1.0 } };
+    std::vector<std::pair<quint64, double>> states { { start, 1.0 } };
+    std::vector<std::pair<quint64, double>> after;
     for (int k = 0; k < draws; ++k) {
-        std::map<std::vector<int>, double> after;
+        after.clear();
         double step = 0;
-        for (const auto &[counts, odds] : states) {
+        for (const auto &[state, odds] : states) {
             double total = 0;
             for (qsizetype i = 0; i < kinds.size(); ++i)
-                total += counts[i] * kinds[i].weight;
+                total += count(state, i) * kinds[i].weight;
             if (total <= 0) {
-                after[counts] += odds; // nothing open: nothing more to draw
+                after.emplace_back(state, odds); // nothing open: nothing more to draw
                 continue;
             }
             for (qsizetype i = 0; i < kinds.size(); ++i) {
-                if (counts[i] == 0)
+                const int open = count(state, i);
+                if (open == 0)
                     continue;
                 const double one = kinds[i].weight / total;
-                const double any = counts[i] * one;
+                const double any = open * one;
                 step += odds * any * (kinds[i].extraBits - std::log2(one));
-                std::vector<int> next = counts;
-                --next[i];
+                quint64 next = state - place[i];
                 if (kinds[i].next >= 0)
-                    ++next[kinds[i].next];
-                after[next] += odds * any;
+                    next += place[kinds[i].next];
+                after.emplace_back(next, odds * any);
             }
         }
+        std::sort(after.begin(), after.end());
+        states.clear();
+        for (const auto &[state, odds] : after) {
+            if (!states.empty() && states.back().first == state)
+                states.back().second += odds;
+            else
+                states.emplace_back(state, odds);
+        }
         entropies[k + 1] = entropies[k] + step;
-        states = std::move(after);
     }
     return entropies;
 }
