@@ -29,9 +29,12 @@ function(debian_buildflags variable flag)
     set(${variable} "${flags}" PARENT_SCOPE)
 endfunction()
 debian_buildflags(cppflags CPPFLAGS)
+debian_buildflags(cflags CFLAGS)
 debian_buildflags(cxxflags CXXFLAGS)
 debian_buildflags(ldflags LDFLAGS)
-# -fno-ident: no compiler version in a .comment section.
+# -fno-ident: no compiler version in a .comment section. C too: the keeper's
+# Wayland protocol code is generated C.
+string(APPEND CMAKE_C_FLAGS " ${cppflags} ${cflags} -fno-ident")
 string(APPEND CMAKE_CXX_FLAGS " ${cppflags} ${cxxflags} -fno-ident")
 string(APPEND CMAKE_EXE_LINKER_FLAGS " ${ldflags}")
 string(APPEND CMAKE_SHARED_LINKER_FLAGS " ${ldflags}")
