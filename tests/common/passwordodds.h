@@ -2,6 +2,7 @@
 #pragma once
 
 #include "asciicase.h"
+#include "randomsource.h"
 #include "strength.h"
 #include "uniformity.h"
 
@@ -97,4 +98,36 @@ template<typename Draw> void CheckMeasured(const Distribution &expected, double 
           bias + 6 * spread);
     QVERIFY2(std::abs(measured - bits) <= bias + 6 * spread,
              "measured entropy far from the computed one");
+}
+
+// The settings a strength test's rows give: the length, the allowed text and
+// what the case boxes do.
+inline void AddSettingColumns()
+{
+    QTest::addColumn<qint32>("length");
+    QTest::addColumn<QString>("allowed");
+    QTest::addColumn<Casing>("casing");
+}
+
+// The row's setting, computed by an edition's PasswordStrength, against the
+// edition's walk over every password.
+template<typename Walk, typename StrengthOf>
+void CheckRowAgainstWalk(Walk walked, StrengthOf strength)
+{
+    QFETCH(qint32, length);
+    QFETCH(QString, allowed);
+    QFETCH(Casing, casing);
+    CheckAgainstWalk(walked(length, allowed, casing), strength(length, allowed, casing));
+}
+
+// The row's setting against passwords really drawn by an edition's
+// MakePassword with the system source.
+template<typename Walk, typename StrengthOf, typename Make>
+void CheckRowMeasured(Walk walked, StrengthOf strength, Make make)
+{
+    QFETCH(qint32, length);
+    QFETCH(QString, allowed);
+    QFETCH(Casing, casing);
+    CheckMeasured(walked(length, allowed, casing), strength(length, allowed, casing).bits,
+                  [&] { return Cased(make(length, allowed, SystemRandom()), casing); });
 }

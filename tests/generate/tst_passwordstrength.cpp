@@ -74,9 +74,7 @@ private slots:
     // small enough to walk.
     void againstWalk_data()
     {
-        QTest::addColumn<qint32>("length");
-        QTest::addColumn<QString>("allowed");
-        QTest::addColumn<Casing>("casing");
+        AddSettingColumns();
         const auto lower = Casing::Lowercase;
         const auto upper = Casing::Uppercase;
         const auto asDrawn = Casing::AsDrawn;
@@ -95,38 +93,19 @@ private slots:
         QTest::addRow("length 0") << 0 << "ab1" << asDrawn;
         QTest::addRow("negative length") << -4 << "" << lower;
     }
-    void againstWalk()
-    {
-        QFETCH(qint32, length);
-        QFETCH(QString, allowed);
-        QFETCH(Casing, casing);
-
-        CheckAgainstWalk(Walked(length, allowed, casing),
-                         PasswordStrength(length, allowed, casing));
-    }
+    void againstWalk() { CheckRowAgainstWalk(Walked, PasswordStrength); }
 
     // The walk and the computed figure against passwords really drawn with
     // the system source.
     void againstMeasured_data()
     {
-        QTest::addColumn<qint32>("length");
-        QTest::addColumn<QString>("allowed");
-        QTest::addColumn<Casing>("casing");
+        AddSettingColumns();
         // A letter comes twice as often as a digit: two codes qualify for it.
         QTest::addRow("default list, first character") << 1 << DefaultChars << Casing::Lowercase;
         QTest::addRow("two of a, b and 1, as drawn") << 2 << "ab1" << Casing::AsDrawn;
         QTest::addRow("two of a, b and 1, uppercase") << 2 << "ab1" << Casing::Uppercase;
     }
-    void againstMeasured()
-    {
-        QFETCH(qint32, length);
-        QFETCH(QString, allowed);
-        QFETCH(Casing, casing);
-
-        CheckMeasured(Walked(length, allowed, casing),
-                      PasswordStrength(length, allowed, casing).bits,
-                      [&] { return Cased(MakePassword(length, allowed, SystemRandom()), casing); });
-    }
+    void againstMeasured() { CheckRowMeasured(Walked, PasswordStrength, MakePassword); }
 
     // The figures the README gives in words.
     void readmeFigures()

@@ -54,9 +54,7 @@ private slots:
     // small enough to walk.
     void againstWalk_data()
     {
-        QTest::addColumn<qint32>("length");
-        QTest::addColumn<QString>("allowed");
-        QTest::addColumn<Casing>("casing");
+        AddSettingColumns();
         const auto lower = Casing::Lowercase;
         const auto upper = Casing::Uppercase;
         const auto asDrawn = Casing::AsDrawn;
@@ -76,15 +74,7 @@ private slots:
         QTest::addRow("length 0") << 0 << "ab1" << asDrawn;
         QTest::addRow("negative length") << -4 << "" << lower;
     }
-    void againstWalk()
-    {
-        QFETCH(qint32, length);
-        QFETCH(QString, allowed);
-        QFETCH(Casing, casing);
-
-        CheckAgainstWalk(Walked(length, allowed, casing),
-                         PasswordStrength(length, allowed, casing));
-    }
+    void againstWalk() { CheckRowAgainstWalk(Walked, PasswordStrength); }
 
     // Lengths far past what the codes can fill cost no more than they fill:
     // the positions after the last code change nothing.
@@ -118,25 +108,14 @@ private slots:
     // the system source.
     void againstMeasured_data()
     {
-        QTest::addColumn<qint32>("length");
-        QTest::addColumn<QString>("allowed");
-        QTest::addColumn<Casing>("casing");
+        AddSettingColumns();
         // A letter comes twice as often as a digit: both its cases are suitable.
         QTest::addRow("default list, first character") << 1 << DefaultChars << Casing::Lowercase;
         // About 1 password in 2700 comes back one character long: 74 expected.
         QTest::addRow("a at 2, as drawn") << 2 << "a" << Casing::AsDrawn;
         QTest::addRow("three of a, b and 1, lowercase") << 3 << "ab1" << Casing::Lowercase;
     }
-    void againstMeasured()
-    {
-        QFETCH(qint32, length);
-        QFETCH(QString, allowed);
-        QFETCH(Casing, casing);
-
-        CheckMeasured(Walked(length, allowed, casing),
-                      PasswordStrength(length, allowed, casing).bits,
-                      [&] { return Cased(MakePassword(length, allowed, SystemRandom()), casing); });
-    }
+    void againstMeasured() { CheckRowMeasured(Walked, PasswordStrength, MakePassword); }
 
     // The figure the README gives in words: about 5.07 bits for a character
     // of the default list, lowercased.
