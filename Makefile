@@ -1,6 +1,6 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The one entry point: every target installs what it needs first, so a fresh
-# Debian 12 machine with only make and git can run any of them.
+# Debian 12 or 13 machine with only make and git can run any of them.
 
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
@@ -13,6 +13,7 @@ BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_CHECK_PACKAGES := debootstrap devscripts diffoscope-minimal
+RELEASE_PACKAGES := debootstrap
 
 PREFIX ?= /usr/local
 # Every time a build writes down (rcc's file times, the package's) is the last
@@ -25,11 +26,15 @@ export SOURCE_DATE_EPOCH
 endif
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 60
+# make release-test: the Debian release of the fresh root, and optionally an
+# ordinary user to run the tests as there.
+RELEASE ?= trixie
+RELEASE_USER ?=
 # The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
 FUZZ_TARGETS := fuzz_generate
 FUZZ_TARGETS += fuzz_quorvel
 
-.PHONY: all deps build test run run-quorvel bench perf-table odds-table screenshots install package package-check sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table odds-table screenshots install package package-check release-test sanitize fuzz clean
 
 all: build
 
@@ -83,11 +88,17 @@ package: build
 	umask 022 && cpack --config build/CPackConfig.cmake -B build/package
 
 # Two builds from fresh clones must be the same bytes; then the package's
-# hardening, and the package installed and started on a fresh Debian 12.
+# hardening, and the package installed, started and judged by lintian on a
+# fresh root of this release (and of Debian 13 from Debian 12).
 package-check: package
 	@scripts/install-packages $(PACKAGE_CHECK_PACKAGES)
 	scripts/package-twice
 	scripts/package-check
+
+# make test on a fresh, minimal root of another Debian release (needs root).
+release-test:
+	@scripts/install-packages $(RELEASE_PACKAGES)
+	scripts/release-test $(RELEASE) $(RELEASE_USER)
 
 # The sanitize test preset sets the sanitizers' options for every test: full
 # stacks on allocation so the Qt leak suppressions in tests/lsan.supp match,

@@ -30,10 +30,13 @@ second=$("${frozen[@]}" date +%Y-%m-%dT%H:%M:%S.%N)
 e2e_check "the frozen environment shows the frozen time" test "$first" == 2001-02-03T04:05:06.000000000
 e2e_check "and the time does not move" test "$first" == "$second"
 
-preloaded() { grep -q '/libfaketimeMT\.so' "/proc/$1/maps"; }
+# The dynamic loader tells which libraries it loaded into the program
+# (LD_DEBUG), for any user; /proc/PID/maps of a process that is not dumpable
+# only root may read.
+preloaded() { grep -qs '/libfaketimeMT\.so' "$E2E_TMP/loader.$1"; }
 
 e2e_start_xvfb
-e2e_start_program "${frozen[@]}" "$program"
+e2e_start_program "${frozen[@]}" LD_DEBUG=libs LD_DEBUG_OUTPUT="$E2E_TMP/loader" "$program"
 e2e_find_window
 e2e_check "the program runs with libfaketime loaded" preloaded "$E2E_PROGRAM_PID"
 

@@ -9,8 +9,8 @@
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-program=${1:?usage: handover_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}
-keeper=$(realpath "${2:?}")
+e2e_private_copies "${1:?usage: handover_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}" "${2:?}"
+program=$E2E_PROGRAM keeper=$E2E_KEEPER
 closewindow=${3:?}
 button=("${4:?}" "${5:?}")
 
@@ -20,6 +20,7 @@ one_keeper() { e2e_one_keeper "$keeper"; }
 # Its own session, away from the terminal's.
 own_session() { [[ $(ps -o sid= -p "$1" | tr -d ' ') == "$1" ]]; }
 not_in() { ! grep -qF -e "$2" "$1"; }
+unreadable() { ! cat "$1" >/dev/null 2>&1; }
 
 # Closes the window as its close button would and waits for the program to
 # end; closed_ms is how long that took.
@@ -52,7 +53,13 @@ pid=$(keepers | head -n1)
 if [[ -n $pid ]]; then
     e2e_check "the keeper left the window's session" own_session "$pid"
     e2e_check "the password is not on the keeper's command line" not_in "/proc/$pid/cmdline" "$password"
-    e2e_check "the password is not in the keeper's environment" not_in "/proc/$pid/environ" "$password"
+    # Root reads the keeper's environment; another user cannot at all, the
+    # keeper being not dumpable.
+    if ((EUID == 0)); then
+        e2e_check "the password is not in the keeper's environment" not_in "/proc/$pid/environ" "$password"
+    else
+        e2e_check "the keeper's environment is out of this user's reach" unreadable "/proc/$pid/environ"
+    fi
 fi
 e2e_copy "copied by another program"
 e2e_check "another copy ends the keeper" e2e_wait_for no_keeper

@@ -33,11 +33,14 @@
 #   e2e_check_empty_press LENGTH-X LENGTH-Y BUTTON-X BUTTON-Y
 #                             copies a text from another program, presses
 #                             with length 0 and checks the text stays
-#   e2e_keepers KEEPER [VAR]  prints the process ids of the keepers (the
-#                             program at KEEPER) serving this session: those
-#                             whose VAR (DISPLAY by default) is this one's
-#   e2e_no_keeper KEEPER [VAR], e2e_one_keeper KEEPER [VAR]
-#                             whether none, or exactly one, serves it
+#   e2e_private_copies PROGRAM KEEPER
+#                             copies both into this test's own folder, where
+#                             the window finds the keeper beside it, and sets
+#                             E2E_PROGRAM and E2E_KEEPER to the copies
+#   e2e_keepers KEEPER        prints the process ids of the keepers started
+#                             from the program at KEEPER (a private copy)
+#   e2e_no_keeper KEEPER, e2e_one_keeper KEEPER
+#                             whether none, or exactly one, runs
 #   e2e_has_length TEXT N     whether TEXT has N characters
 #   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
 #                             bracket-expression RANGES ('a-z0-9')
@@ -235,16 +238,28 @@ e2e_check_empty_press()
     e2e_check "length 0 leaves the clipboard as it was" e2e_clipboard_is "$other"
 }
 
-# By their executable, and by their display, as other tests may run keepers
-# of the same build on their own servers.
+# Copies that users other than root may run too (the Wayland compositors' and
+# the unprivileged tests' user), wherever the build tree is.
+e2e_private_copies()
+{
+    chmod 0711 "$E2E_TMP"
+    mkdir -p -m 0755 "$E2E_TMP/bin"
+    cp "$1" "$2" "$E2E_TMP/bin/"
+    E2E_PROGRAM=$(realpath "$E2E_TMP/bin/$(basename "$1")")
+    E2E_KEEPER=$(realpath "$E2E_TMP/bin/$(basename "$2")")
+}
+
+# By the path they were started from, the first word of their command line,
+# which every process of the user may read; /proc/PID/exe and environ the
+# kernel keeps from all but root for a process that is not dumpable. Each
+# test runs private copies, so the path also tells its keepers from those of
+# other tests.
 e2e_keepers()
 {
-    local keeper variable=${2:-DISPLAY} dir pid
-    keeper=$(realpath "$1")
+    local dir first
     for dir in /proc/[0-9]*; do
-        pid=${dir#/proc/}
-        [[ $(readlink "$dir/exe" 2>/dev/null) == "$keeper" ]] || continue
-        tr '\0' '\n' <"$dir/environ" 2>/dev/null | grep -qxF "$variable=${!variable}" && echo "$pid"
+        IFS= read -r -d '' first <"$dir/cmdline" 2>/dev/null || continue
+        [[ $first == "$1" ]] && echo "${dir#/proc/}"
     done
     return 0
 }

@@ -21,14 +21,9 @@ if ((EUID != 0)); then
 fi
 as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
 
-# Copies the user can run wherever the build tree is; the window finds the
-# keeper beside it.
-chmod 0711 "$E2E_TMP"
-bin=$E2E_TMP/bin home=$E2E_TMP/home runtime=$E2E_TMP/runtime
-mkdir -m 0755 "$bin"
-cp "$program" "$keeper" "$bin/"
-program=$bin/$(basename "$program")
-keeper=$bin/$(basename "$keeper")
+e2e_private_copies "$program" "$keeper"
+program=$E2E_PROGRAM keeper=$E2E_KEEPER
+home=$E2E_TMP/home runtime=$E2E_TMP/runtime
 mkdir -m 0700 "$home" "$runtime"
 chown nobody:nogroup "$home" "$runtime"
 user_env=(env HOME="$home" XDG_RUNTIME_DIR="$runtime")
@@ -37,14 +32,7 @@ readable_by_user() { "${as_user[@]}" cat "/proc/$1/environ" >/dev/null 2>&1; }
 unreadable_by_user() { ! readable_by_user "$1"; }
 core_limit() { awk '/^Max core file size/ { print $5, $6 }' "/proc/$1/limits"; }
 no_core() { [[ $(core_limit "$1") == "0 0" ]]; }
-# This test's keeper: the copy's path tells it from other tests' keepers.
-keeper_pid()
-{
-    local pid
-    for pid in $(pgrep -u nobody -x "$(basename "$keeper")"); do
-        [[ $(readlink "/proc/$pid/exe") != "$keeper" ]] || echo "$pid"
-    done
-}
+keeper_pid() { e2e_keepers "$keeper"; }
 keeper_runs() { [[ -n $(keeper_pid) ]]; }
 no_keeper() { ! keeper_runs; }
 

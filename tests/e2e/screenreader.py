@@ -19,8 +19,10 @@ from gi.repository import GLib
 name, presses = sys.argv[1], int(sys.argv[2])
 
 
+# By the role's number: its name differs between at-spi2-core releases
+# ("push button" in 2.46, "button" in 2.56).
 def find(node, role, label):
-    if node.getRoleName() == role and node.name == label:
+    if node.getRole() == role and node.name == label:
         return node
     for child in node:
         found = child and find(child, role, label)
@@ -47,7 +49,7 @@ while app is None and time.monotonic() < deadline:
         time.sleep(0.1)
 if app is None:
     sys.exit(f"screenreader: no application {name} on the accessibility bus")
-button = find(app, "push button", "Quorvel!")
+button = find(app, pyatspi.ROLE_PUSH_BUTTON, "Quorvel!")
 if button is None:
     sys.exit("screenreader: no Quorvel! button")
 action = button.queryAction()

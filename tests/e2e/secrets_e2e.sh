@@ -10,8 +10,8 @@
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-program=${1:?usage: secrets_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}
-keeper=$(realpath "${2:?}")
+e2e_private_copies "${1:?usage: secrets_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}" "${2:?}"
+program=$E2E_PROGRAM keeper=$E2E_KEEPER
 closewindow=${3:?}
 button=("${4:?}" "${5:?}")
 presses=3

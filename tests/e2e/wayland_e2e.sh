@@ -16,8 +16,8 @@ set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
 compositor=${1:?usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...}
-program=${2:?}
-keeper=$(realpath "${3:?}")
+e2e_private_copies "${2:?}" "${3:?}"
+program=$E2E_PROGRAM keeper=$E2E_KEEPER
 mutterkeys=${4:?}
 shift 4
 press_keys=("$@")
@@ -170,9 +170,9 @@ wl_is() { [[ $(wl_paste) == "$1" ]]; }
 x11_is() { [[ $(x11_paste) == "$1" ]]; }
 
 # Keepers serving this compositor.
-keepers() { e2e_keepers "$keeper" WAYLAND_DISPLAY; }
-no_keeper() { e2e_no_keeper "$keeper" WAYLAND_DISPLAY; }
-one_keeper() { e2e_one_keeper "$keeper" WAYLAND_DISPLAY; }
+keepers() { e2e_keepers "$keeper"; }
+no_keeper() { e2e_no_keeper "$keeper"; }
+one_keeper() { e2e_one_keeper "$keeper"; }
 older_than() { (($(ps -o etimes= -p "$1") > $2)); }
 
 # The window's requests to the compositor as WAYLAND_DEBUG shows them; only

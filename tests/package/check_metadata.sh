@@ -14,8 +14,11 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # - the ids are the programs' names: the project owns no domain to build a
 #   reverse-DNS id from;
 # - AppStream 0.16 (Debian 12) does not know <developer> yet, which AppStream
-#   1.0 reads; 0.16 reads the <developer_name> beside it.
-known='^(W|I): [a-z]+:[0-9]+: (cid-desktopapp-is-not-rdns [a-z]+|unknown-tag developer)$'
+#   1.0 (Debian 13) reads; 0.16 reads the <developer_name> beside it, which
+#   1.0 calls deprecated;
+# - the project has no homepage yet (the README says so), and AppStream 1.0
+#   asks for one; an invented address would send users nowhere.
+known='^(W|I): [a-z]+:[0-9~]+: (cid-desktopapp-is-not-rdns [a-z]+|unknown-tag developer|developer-name-tag-deprecated|url-homepage-missing)$'
 summaries=() comments=()
 for edition in generate quorvel; do
     metainfo=$build/$edition/$edition.metainfo.xml

@@ -39,10 +39,16 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Description | wc -l)" -gt 3 ] || fail "description too short"
 # Package names alone, one a line, without their version conditions.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads at run time.
-for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libwayland-client0 \
-    libqt6svg6; do
-    grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
+# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads at
+# run time: each by the package that holds the file on this machine, as the
+# names differ between releases (Debian 13's 64-bit time transition renamed
+# Qt's, libqt6core6 to libqt6core6t64).
+package_of() { dpkg-query -S "$1" 2>/dev/null | grep -v '^diversion' | head -n 1 | cut -d: -f1; }
+for file in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
+    libwayland-client.so.0 qt6/plugins/iconengines/libqsvgicon.so; do
+    package=$(package_of "*/$file")
+    [ -n "$package" ] || { fail "no installed package holds $file"; continue; }
+    grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package ($file): $(field Depends)"
 done
 # Wayland's compositor libraries are not forced on X11-only machines.
 grep -qxF qt6-wayland <<<"$depends" && fail "qt6-wayland is a hard dependency"

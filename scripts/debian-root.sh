@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Sourced by the scripts that need a fresh, minimal Debian system of a named
+# release (bookworm, trixie) in a folder: what a new user's machine starts as.
+# The caller sets `set -euo pipefail`; every mount made here is undone when the
+# script exits, however it ends.
+
+debian_root_mounts=()
+debian_root_unmount() {
+    local i
+    for ((i = ${#debian_root_mounts[@]} - 1; i >= 0; i--)); do
+        umount -l "${debian_root_mounts[i]}" 2>/dev/null || true
+    done
+    debian_root_mounts=()
+}
+trap debian_root_unmount EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# This machine's mirror, so the root installs from the same archive.
+debian_root_mirror() {
+    local mirror
+    mirror=$(awk '/^URIs:/ { print $2; exit }' /etc/apt/sources.list.d/debian.sources 2>/dev/null || true)
+    [ -n "$mirror" ] || mirror=$(awk '$1 == "deb" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+# Removes a root left by an earlier run; never crosses into a mount that an
+# interrupted run may have left behind (its /dev is the machine's own).
+debian_root_remove() {
+    local root=$1
+    [ -e "$root" ] || return 0
+    if findmnt -rn -o TARGET | grep -q "^$root/"; then
+        findmnt -rn -o TARGET | grep "^$root/" | sort -r | xargs -r -n1 umount -l
+    fi
+    rm -rf --one-file-system "$root"
+}
+
+# debian_root_create RELEASE ROOT LOG [PACKAGE,...]: a minbase root whose apt
+# sources are this machine's with the suites renamed to RELEASE (security
+# updates included), so both releases come from one configured archive.
+debian_root_create() {
+    local release=$1 root=$2 log=$3 include=${4:-} here f
+    [ "$(id -u)" -eq 0 ] || { echo "debootstrap and chroot need root" >&2; return 1; }
+    here=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    debian_root_remove "$root"
+    mkdir -p "$(dirname "$root")"
+    debootstrap --variant=minbase ${include:+--include=$include} "$release" "$root" \
+        "$(debian_root_mirror)" >"$log" 2>&1 || { tail -n 20 "$log" >&2; return 1; }
+    rm -f "$root/etc/apt/sources.list"
+    for f in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do
+        [ -f "$f" ] || continue
+        sed "s/\\b$here\\b/$release/g" "$f" >"$root/etc/apt/${f#/etc/apt/}"
+    done
+    # A machine of its own, so apt and hostname lookups behave as on one.
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+}
+
+# The kernel's file systems, as a booted system has them; sway needs /dev/shm.
+debian_root_mount() {
+    local root=$1 fs
+    for fs in proc sys dev dev/pts dev/shm; do
+        mkdir -p "$root/$fs"
+        mount --bind "/$fs" "$root/$fs"
+        debian_root_mounts+=("$root/$fs")
+    done
+}
+
+# debian_root_run ROOT COMMAND...: as root in the fresh system, with only the
+# environment a login there would give.
+debian_root_run() {
+    local root=$1
+    shift
+    chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+        HOME=/root LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"
+}
