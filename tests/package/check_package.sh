@@ -43,7 +43,7 @@ depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
 # run time: each by the package that holds the file on this machine, as the
 # names differ between releases (Debian 13's 64-bit time transition renamed
 # Qt's, libqt6core6 to libqt6core6t64).
-package_of() { dpkg-query -S "$1" 2>/dev/null | grep -v '^diversion' | head -n 1 | cut -d: -f1; }
+package_of() { { dpkg-query -S "$1" 2>/dev/null || true; } | { grep -v '^diversion' || true; } | head -n 1 | cut -d: -f1; }
 for file in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
     libwayland-client.so.0 qt6/plugins/iconengines/libqsvgicon.so; do
     package=$(package_of "*/$file")

@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# lintian on the package: every error and warning fails; packaging/
+# lintian-overrides says why each override in the package is there.
+#   lintian.sh PACKAGE.deb
+set -euo pipefail
+deb=$1
+
+# Debian 13's lintian has AppStream 1.0 validate the store metadata, which
+# warns that the ids are not reverse-DNS names (the project owns no domain)
+# and that no homepage is named (the project has none yet, as the README
+# says), and reports appstream-metadata-validation-failed. Debian 12's lintian
+# does not know that tag and refuses an override of it in the package. So a
+# lintian that knows the tag leaves it out here, once the validator is seen to
+# say exactly those two things and nothing else.
+suppress=()
+if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
+    if command -v appstreamcli >/dev/null; then
+        tree=$(mktemp -d)
+        trap 'rm -rf "$tree"' EXIT
+        dpkg-deb -x "$deb" "$tree"
+        notes=$(appstreamcli validate-tree --no-net "$tree" 2>&1 | sed 's/^ *//' | grep -E '^[EW]:' || true)
+        unknown=$(grep -vE '^W: [a-z]+:[0-9~]+: (cid-desktopapp-is-not-rdns [a-z]+|url-homepage-missing)$' \
+            <<<"$notes" || true)
+        [ -z "$unknown" ] || { echo "FAIL: the store metadata: $unknown"; exit 1; }
+    fi
+    suppress=(--suppress-tags appstream-metadata-validation-failed)
+fi
+lintian --display-info --show-overrides --fail-on error,warning --tag-display-limit 0 \
+    "${suppress[@]}" "$deb"
