@@ -5,7 +5,8 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
-            fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
+            fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
+            xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux
@@ -72,13 +73,20 @@ perf-table: deps
 odds-table: build
 	scripts/odds-table build README.md
 
-# The pictures in docs/, taken on a private X server.
+# The pictures in docs/, taken on a private X server: at Qt's default font, at
+# 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
+# (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
+# fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
 	scripts/screenshot build/bin/quorvel docs/quorvel.png "Quorvel!"
 	scripts/screenshot build/bin/generate docs/generate-14pt.png "Quorvel!" 14
 	scripts/screenshot build/bin/quorvel docs/quorvel-14pt.png "Quorvel!" 14
+	scripts/screenshot build/bin/generate docs/generate-kde.png "Quorvel!" 10 "Noto Sans" "Noto Sans Mono"
+	scripts/screenshot build/bin/quorvel docs/quorvel-kde.png "Quorvel!" 10 "Noto Sans" "Noto Sans Mono"
+	scripts/screenshot build/bin/generate docs/generate-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
+	scripts/screenshot build/bin/quorvel docs/quorvel-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

@@ -1,47 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fontscaledlayout.h"
 
+#include <QAbstractButton>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QWidget>
 
 #include <algorithm>
 
 namespace {
 
-// What Qt itself shows when no desktop theme names a font; the layouts were
-// drawn for these.
-QFont ReferenceFont()
+// The line height of the drawn fonts, DejaVu Sans and DejaVu Sans Mono at
+// 9 pt, in pixels, as a number: a reference looked up by family name at run
+// time ("Sans Serif") follows fontconfig to whatever family the desktop
+// prefers, and a reference in Noto Sans, whose lines are a sixth taller,
+// never lets the layout grow for it.
+constexpr qreal DrawnLineHeight = 13.96875;
+
+bool AsciiAdvancesEqual(const QFont &font)
 {
-    return QFont(QStringLiteral("Sans Serif"), 9);
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (char c = '!'; c <= '~'; ++c)
+        if (metrics.horizontalAdvance(QLatin1Char(c)) != advance)
+            return false;
+    return true;
 }
 
-QFont ReferencePasswordFont()
+// Fixed pitch by both accounts. Qt's flag is the font's own promise that
+// every glyph takes one cell, which single characters measured here cannot
+// give (kerning or a ligature could still shift them within a password); the
+// advances of every character a password can hold catch a font that breaks
+// its promise or whose glyphs come from a fallback. Noto Sans Mono, which
+// fontconfig offers as "monospace" wherever fonts-noto-mono is installed,
+// makes no such promise: its ASCII advances are equal, but it also holds
+// glyphs of other widths, so Qt does not report it fixed pitch.
+bool FixedPitch(const QFont &font)
 {
-    QFont font(QStringLiteral("monospace"), 9);
-    font.setStyleHint(QFont::TypeWriter);
-    return font;
+    return QFontInfo(font).fixedPitch() && AsciiAdvancesEqual(font);
 }
 
+// The password in the desktop's fixed-width font, where l, I and 1 or O and 0
+// cannot be mistaken, and no smaller than the window's own text.
 QFont PasswordFont(const QFont &windowFont)
 {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     if (font.pointSizeF() > 0 && windowFont.pointSizeF() > font.pointSizeF())
         font.setPointSizeF(windowFont.pointSizeF());
-    return font;
+    return FixedPitchFont(font);
 }
 
-qreal LayoutScale(const QFont &windowFont, const QFont &passwordFont)
+// Heights grow with the line height. Widths grow as far as the widest
+// caption needs in the font itself, since no average character width stands
+// for the captions in every family: DejaVu's own average counts thousands of
+// glyphs the captions never use, so a ratio of averages grows a window in
+// Cantarell a tenth more than its lines need, and an average of the letters
+// alone misses the wide spaces and colons of a fixed-pitch font.
+qreal LayoutScale(const QWidget &window, const QFont &passwordFont)
 {
-    const QFontMetricsF reference(ReferenceFont());
-    const QFontMetricsF window(windowFont);
-    const QFontMetricsF password(passwordFont);
-    const QFontMetricsF referencePassword(ReferencePasswordFont());
-    return std::max({ 1.0, window.height() / reference.height(),
-                      window.averageCharWidth() / reference.averageCharWidth(),
-                      password.height() / referencePassword.height() });
+    qreal factor = std::max({ 1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight,
+                              QFontMetricsF(passwordFont).height() / DrawnLineHeight });
+    for (const QWidget *control : window.findChildren<QWidget *>())
+        if (qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control))
+            factor = std::max(factor, control->sizeHint().width() / qreal(control->width()));
+    return factor;
 }
 
 // By its edges, so controls that touch keep touching.
@@ -56,10 +82,25 @@ QRect ScaledRect(const QRect &rect, qreal factor)
 
 } // namespace
 
+QFont FixedPitchFont(const QFont &font)
+{
+    if (FixedPitch(font))
+        return font;
+    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (!QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont candidate = font;
+        candidate.setFamilies({ family });
+        if (FixedPitch(candidate))
+            return candidate;
+    }
+    return font;
+}
+
 void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox)
 {
     passwordBox.setFont(PasswordFont(window.font()));
-    const qreal factor = LayoutScale(window.font(), passwordBox.font());
+    const qreal factor = LayoutScale(window, passwordBox.font());
     for (QWidget *control : window.findChildren<QWidget *>()) {
         QWidget *parent = control->parentWidget();
         if (parent == &window || qobject_cast<QGroupBox *>(parent))

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+class QFont;
 class QWidget;
 
 // The windows are laid out to the pixel, as their forms were drawn, for Qt's
-// default font on a Linux desktop ("Sans Serif" 9 pt). A desktop set to a
-// larger font would clip every caption, and the windows keep a fixed size, so
-// the whole layout grows by one factor instead, as scaled forms always did:
-// positions and sizes keep their proportions and every text keeps its room.
+// default font on a desktop that has only DejaVu: DejaVu Sans 9 pt. A desktop
+// with a larger or taller font would clip every caption, and the windows keep
+// a fixed size, so the whole layout grows by one factor instead, as scaled
+// forms always did: positions and sizes keep their proportions and every text
+// keeps its room.
 //
-// Shows the password in the desktop's fixed-width font, where l, I and 1 or O
-// and 0 cannot be mistaken (never smaller than the window's own text), then
-// grows the window, and every control on it and in its group boxes, from
-// their places as drawn by the largest of the ratios of the fonts' heights and
-// of the window font's average character width. A smaller font keeps the
-// layout as drawn. The window keeps a fixed size.
+// Shows the password in a fixed-pitch font (FixedPitchFont of the desktop's,
+// never smaller than the window's own text), then grows the window, and every
+// control on it and in its group boxes, from their places as drawn by one
+// factor: the largest of the ratios of the fonts' line heights to the drawn
+// fonts' and of each caption's width to its control's. A smaller font keeps
+// the layout as drawn. The window keeps a fixed size.
 void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox);
+
+// The font itself when every printable ASCII character (all a password can
+// hold) advances equally in it and Qt reports it fixed pitch; otherwise the
+// first installed Latin family, by name, that is both, at the same size and
+// style.
+QFont FixedPitchFont(const QFont &font);

@@ -9,14 +9,20 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QTest>
+#include <QtMath>
+
+#include <utility>
 
 template<typename T> T *WindowControl(const QWidget &window, const char *name)
 {
@@ -169,20 +175,72 @@ inline void VerifyTabEntersAtTheCheckedChoice(QWidget &window, const char *befor
     QVERIFY(WindowControl<QLineEdit>(window, "txtChars")->isEnabled());
 }
 
-// The application fonts a window must fit: the reference (the test's default
-// font, as on a desktop without a font setting), the same family larger, and a
-// font much wider for its height.
+// The forms were drawn for DejaVu Sans 9 pt; the tests that compare places
+// and sizes with the forms use it whatever family fontconfig maps Qt's
+// default "Sans Serif" to.
+inline void UseDrawnFont()
+{
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+}
+
+// The application fonts a window must fit: each size in each family users'
+// desktops bring (DejaVu on a bare Debian, Noto Sans on KDE Plasma, Cantarell
+// on GNOME), the desktops' own defaults among them, Qt's default as fontconfig
+// maps it here, and fonts much wider for their height. "family" names what the
+// row needs installed: without it the row skips, so the suite passes on a
+// machine with DejaVu alone.
 inline void AddFontRows()
 {
     QTest::addColumn<QFont>("font");
-    const QFont reference = QApplication::font();
-    QTest::addRow("reference") << reference;
-    for (int points : { 10, 11, 14, 18, 24 }) {
-        QFont larger = reference;
-        larger.setPointSize(points);
-        QTest::addRow("%d pt", points) << larger;
+    QTest::addColumn<QString>("family");
+    QTest::addRow("Qt's default, Sans Serif 9 pt")
+        << QFont(QStringLiteral("Sans Serif"), 9) << QString();
+    for (const char *family : { "DejaVu Sans", "Noto Sans", "Cantarell" }) {
+        for (int points : { 9, 10, 11, 14, 18, 24 }) {
+            const char *desktop = "";
+            if (points == 10 && qstrcmp(family, "Noto Sans") == 0)
+                desktop = " (KDE Plasma's default)";
+            else if (points == 11 && qstrcmp(family, "Cantarell") == 0)
+                desktop = " (GNOME's default)";
+            QTest::addRow("%s %d pt%s", family, points, desktop)
+                << QFont(QLatin1String(family), points) << QString::fromLatin1(family);
+        }
     }
-    QTest::addRow("wide font, 11 pt") << QFont(QStringLiteral("DejaVu Sans Mono"), 11);
+    QFont bold(QStringLiteral("DejaVu Sans"), 11);
+    bold.setBold(true);
+    QTest::addRow("wide font, DejaVu Sans Bold 11 pt") << bold << QStringLiteral("DejaVu Sans");
+    QTest::addRow("wide font, DejaVu Sans Mono 11 pt")
+        << QFont(QStringLiteral("DejaVu Sans Mono"), 11) << QStringLiteral("DejaVu Sans Mono");
+}
+
+// A password shows in the font as a keyboard user reads it back: every
+// character one advance wide, so the characters line up under each other,
+// by Qt's account and by the glyphs' own advances, and l, I, 1 and O, 0
+// drawn differently.
+inline void VerifyFixedPitch(const QFont &font)
+{
+    const QString family = QFontInfo(font).family();
+    QVERIFY2(QFontInfo(font).fixedPitch(), qPrintable(family));
+    const QFontMetricsF metrics(font);
+    const QString sample = QStringLiteral("lI1O0Wmi.@ ~");
+    for (const QChar c : sample)
+        QVERIFY2(metrics.horizontalAdvance(c) == metrics.horizontalAdvance(sample[0]),
+                 qPrintable(family + QStringLiteral(": the advance of ") + c));
+    const auto glyph = [&](QChar c) {
+        const int side = qCeil(metrics.height() * 2);
+        QImage image(side, side, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.drawText(QPointF(0, metrics.ascent()), QString(c));
+        painter.end();
+        return image;
+    };
+    for (const auto &[one, other] : { std::pair(u'l', u'I'), std::pair(u'l', u'1'),
+                                      std::pair(u'I', u'1'), std::pair(u'O', u'0') })
+        QVERIFY2(glyph(one) != glyph(other),
+                 qPrintable(family + QStringLiteral(": ") + one + QStringLiteral(" looks like ")
+                            + other));
 }
 
 namespace WindowChecksDetail {
@@ -298,17 +356,20 @@ private:
 
 // At each font of AddFontRows the window fits its texts, grows by one factor
 // from its drawn size (so it keeps its proportions) and shows the password in
-// a fixed-width font.
+// a fixed-pitch font.
 template<typename Window> void VerifyLayoutAtFont(QSize drawn)
 {
     QFETCH(QFont, font);
+    QFETCH(QString, family);
+    if (!family.isEmpty() && !QFontDatabase::hasFamily(family))
+        QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
     const ApplicationFont applied(font);
     Window window;
     VerifyLayoutFits(window);
     const qreal across = window.width() / qreal(drawn.width());
     const qreal down = window.height() / qreal(drawn.height());
     QVERIFY2(qAbs(across - down) < 0.01, "the window lost its proportions");
-    QVERIFY(WindowControl<QLineEdit>(window, "txtPassword")->fontInfo().fixedPitch());
+    VerifyFixedPitch(WindowControl<QLineEdit>(window, "txtPassword")->font());
 }
 
 // A smaller font keeps the layout as drawn.

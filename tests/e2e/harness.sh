@@ -3,10 +3,14 @@
 # script, which then drives a real program on its own X server.
 #
 #   e2e_start_xvfb            starts Xvfb on a free display (chosen by Xvfb
-#                             itself through -displayfd) and exports DISPLAY
+#                             itself through -displayfd) and exports DISPLAY;
+#                             programs started afterwards get the fonts the
+#                             windows were drawn for, DejaVu, as Qt's default
 #   e2e_stop_xvfb             stops it
-#   e2e_desktop_font POINTS   programs started afterwards get a desktop font
-#                             of that size, as KDE Plasma hands it to Qt
+#   e2e_desktop_font POINTS [FAMILY [FIXED]]
+#                             programs started afterwards get a desktop font
+#                             of that size (DejaVu Sans and DejaVu Sans Mono
+#                             unless named), as KDE Plasma hands it to Qt
 #   e2e_start_program PATH [ARGS...]
 #                             starts the program on that display; its process
 #                             id is in E2E_PROGRAM_PID
@@ -100,6 +104,30 @@ e2e_start_xvfb()
     export DISPLAY=":$(head -n1 "$fd_file")"
     unset WAYLAND_DISPLAY
     export QT_QPA_PLATFORM=xcb
+    _e2e_drawn_fonts
+}
+
+# The tests click where the forms place each control, so Qt's default
+# families ("Sans Serif", "monospace") come first as DejaVu, whichever family
+# this machine's fontconfig prefers: another would grow the windows.
+_e2e_drawn_fonts()
+{
+    cat >"$E2E_TMP/fonts.conf" <<EOF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">${FONTCONFIG_FILE:-/etc/fonts/fonts.conf}</include>
+  <match target="pattern">
+    <test name="family"><string>sans-serif</string></test>
+    <edit name="family" mode="prepend_first" binding="strong"><string>DejaVu Sans</string></edit>
+  </match>
+  <match target="pattern">
+    <test name="family"><string>monospace</string></test>
+    <edit name="family" mode="prepend_first" binding="strong"><string>DejaVu Sans Mono</string></edit>
+  </match>
+</fontconfig>
+EOF
+    export FONTCONFIG_FILE="$E2E_TMP/fonts.conf"
 }
 
 e2e_stop_xvfb()
@@ -115,8 +143,8 @@ e2e_desktop_font()
 {
     # Qt reads the font of a KDE session from kdeglobals, with no KDE installed.
     mkdir -p "$E2E_TMP/config"
-    printf '[General]\nfont=DejaVu Sans,%s,-1,5,50,0,0,0,0,0\nfixed=DejaVu Sans Mono,%s,-1,5,50,0,0,0,0,0\n' \
-        "$1" "$1" >"$E2E_TMP/config/kdeglobals"
+    printf '[General]\nfont=%s,%s,-1,5,50,0,0,0,0,0\nfixed=%s,%s,-1,5,50,0,0,0,0,0\n' \
+        "${2:-DejaVu Sans}" "$1" "${3:-DejaVu Sans Mono}" "$1" >"$E2E_TMP/config/kdeglobals"
     export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
         KDE_FULL_SESSION=true
 }

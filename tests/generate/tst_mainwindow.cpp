@@ -116,8 +116,8 @@ private slots:
     void keyPresses_data() { AddPressKeyRows(); }
     void keyPresses() { VerifyKeyPresses(*window); }
 
-    // As drawn, for the reference font: the form's positions, with the length
-    // label widened to the box's right edge so its caption fits.
+    // As drawn, in the font it was drawn for: the form's positions, with the
+    // length label widened to the box's right edge so its caption fits.
     void drawnLayout_data()
     {
         QTest::addColumn<QString>("name");
@@ -345,6 +345,7 @@ int main(int argc, char *argv[])
 {
     // The window installs its failure handler on this application class.
     GenerateApplication app(argc, argv);
+    UseDrawnFont();
     TestMainWindow test;
     return QTest::qExec(&test, argc, argv);
 }

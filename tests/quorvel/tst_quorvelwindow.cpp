@@ -27,6 +27,8 @@ private:
     }
 
 private slots:
+    void initTestCase() { UseDrawnFont(); }
+
     void captions_data() { AddCaptionRows(); }
     void captions()
     {
