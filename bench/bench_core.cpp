@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "defaultchars.h"
-#include "makepassword.h"
-#include "randomsource.h"
+#include "core/defaultchars.h"
+#include "core/randomsource.h"
+#include "generate/makepassword.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace generate;
 
 // The real system source throughout: its cost is part of every password.
 

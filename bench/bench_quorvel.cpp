@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "defaultchars.h"
-#include "makepassword.h"
-#include "randomsource.h"
+#include "core/defaultchars.h"
+#include "core/randomsource.h"
+#include "quorvel/makepassword.h"
 
 #include <benchmark/benchmark.h>
+
+using namespace quorvel;
 
 // The first edition's draw, apart from the main edition's: both are called
 // MakePassword. The real system source throughout, as in bench_core.

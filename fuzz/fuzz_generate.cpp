@@ -15,17 +15,19 @@
 //               bytes, or with bit 7 set UTF-16LE code units (any Unicode,
 //               lone surrogates and NUL included)
 //   the rest    the random source: 32-bit values, little-endian
-#include "asciicase.h"
+#include "core/asciicase.h"
+#include "core/lengthtext.h"
+#include "core/randomsource.h"
 #include "fakegeneratecontrols.h"
 #include "fuzzinput.h"
-#include "lengthtext.h"
-#include "makepassword.h"
-#include "randomsource.h"
+#include "generate/makepassword.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+using namespace generate;
 
 namespace {
 

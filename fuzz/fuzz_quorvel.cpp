@@ -10,15 +10,17 @@
 //   4 texts     length box (cut to the box's 2 characters), allowed
 //               characters, previous password, clipboard (see fuzzinput.h)
 //   the rest    the random source: 32-bit values, little-endian
+#include "core/lengthtext.h"
 #include "fakequorvelcontrols.h"
 #include "fuzzinput.h"
-#include "lengthtext.h"
-#include "makepassword.h"
+#include "quorvel/makepassword.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
+
+using namespace quorvel;
 
 namespace {
 

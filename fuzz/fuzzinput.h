@@ -4,8 +4,8 @@
 // What both fuzz targets share: reading control values from the fuzzer's
 // bytes, a random source those bytes steer, and the abort that reports a
 // broken rule.
-#include "controlstate.h"
-#include "randomsource.h"
+#include "core/randomsource.h"
+#include "support/controlstate.h"
 
 #include <QString>
 #include <Qt>

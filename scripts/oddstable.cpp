@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the strength of the README's typical settings in one edition, one
-// line per setting: label, bits, length, separated by tabs. Built once per
-// edition (odds_generate, odds_quorvel); scripts/odds-table joins the two.
+// Prints the strength of the README's typical settings in both editions, one
+// line per setting: label, then bits and length of the main edition, then of
+// the first edition, separated by tabs; scripts/odds-table makes the table.
 
-#include "defaultchars.h"
-#include "makepassword.h"
+#include "core/defaultchars.h"
+#include "generate/makepassword.h"
+#include "quorvel/makepassword.h"
 
 #include <QString>
 
@@ -45,9 +46,11 @@ int main()
     };
     // The case boxes as the window opens: lowercase only.
     for (const Setting &setting : settings) {
-        const Strength strength
-            = PasswordStrength(setting.length, setting.allowed, Casing::Lowercase);
-        std::printf("%s\t%.1f\t%s\n", setting.label, strength.bits,
-                    qPrintable(LengthFigure(strength.length)));
+        std::printf("%s", setting.label);
+        for (const Strength &strength :
+             { generate::PasswordStrength(setting.length, setting.allowed, Casing::Lowercase),
+               quorvel::PasswordStrength(setting.length, setting.allowed, Casing::Lowercase) })
+            std::printf("\t%.1f\t%s", strength.bits, qPrintable(LengthFigure(strength.length)));
+        std::printf("\n");
     }
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controlstate.h"
-#include "generatecommand.h"
+#include "generate/generatecommand.h"
+#include "support/controlstate.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@
 // The main edition's window as plain values, for the command's tests and its
 // fuzz target: it records the button and clipboard steps in order, and can
 // refuse the clipboard or throw from a control mid-press.
-class FakeGenerateControls final : public GenerateControls
+class FakeGenerateControls final : public generate::GenerateControls
 {
 public:
     explicit FakeGenerateControls(ControlState state = {})

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "makepassword.h"
+#include "generate/makepassword.h"
 
 #include <QList>
 #include <QString>

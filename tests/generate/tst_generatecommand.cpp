@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "defaultchars.h"
+#include "core/defaultchars.h"
 #include "fakegeneratecontrols.h"
-#include "scriptedrandom.h"
 #include "seeds.h"
+#include "support/scriptedrandom.h"
 
 #include <QTest>
+
+using namespace generate;
 
 class TestGenerateCommand : public QObject
 {

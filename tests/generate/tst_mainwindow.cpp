@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "application.h"
-#include "captions.h"
-#include "defaultchars.h"
-#include "main.h"
-#include "strengthhints.h"
-#include "windowchecks.h"
+#include "core/defaultchars.h"
+#include "generate/application.h"
+#include "generate/main.h"
+#include "support/captions.h"
+#include "support/strengthhints.h"
+#include "support/windowchecks.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -18,6 +18,8 @@
 #include <QTest>
 
 #include <stdexcept>
+
+using namespace generate;
 
 namespace {
 

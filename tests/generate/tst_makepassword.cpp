@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "defaultchars.h"
-#include "makepassword.h"
-#include "scriptedrandom.h"
+#include "core/defaultchars.h"
+#include "generate/makepassword.h"
 #include "seeds.h"
+#include "support/scriptedrandom.h"
 
 #include <QSet>
 #include <QTest>
+
+using namespace generate;
 
 namespace {
 

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "asciicase.h"
-#include "defaultchars.h"
-#include "makepassword.h"
-#include "passwordodds.h"
+#include "core/asciicase.h"
+#include "core/defaultchars.h"
+#include "generate/makepassword.h"
 #include "qualifyingcodes.h"
 #include "seeds.h"
+#include "support/passwordodds.h"
 
 #include <QTest>
 
 #include <cmath>
+
+using namespace generate;
 
 Q_DECLARE_METATYPE(Casing)
 

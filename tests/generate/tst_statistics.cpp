@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "asciicase.h"
-#include "defaultchars.h"
-#include "makepassword.h"
+#include "core/asciicase.h"
+#include "core/defaultchars.h"
+#include "generate/makepassword.h"
 #include "qualifyingcodes.h"
 #include "seeds.h"
-#include "uniformity.h"
+#include "support/uniformity.h"
 
 #include <QHash>
 #include <QTest>
+
+using namespace generate;
 
 // Chi-square tests of the main edition's drawn characters (uniformity.h has
 // the rows and the threshold). With 200,000 passwords per test a bias adds its noncentrality to the

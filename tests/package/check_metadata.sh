@@ -21,8 +21,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 known='^(W|I): [a-z]+:[0-9~]+: (cid-desktopapp-is-not-rdns [a-z]+|unknown-tag developer|developer-name-tag-deprecated|url-homepage-missing)$'
 summaries=() comments=()
 for edition in generate quorvel; do
-    metainfo=$build/$edition/$edition.metainfo.xml
-    desktop=$src/$edition/data/$edition.desktop
+    metainfo=$build/src/$edition/$edition.metainfo.xml
+    desktop=$src/src/$edition/data/$edition.desktop
     notes=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1 | grep -E '^[EWIP]:' || true)
     unknown=$(grep -vE "$known" <<<"$notes" || true)
     [ -z "$unknown" ] || fail "$edition metainfo: $unknown"

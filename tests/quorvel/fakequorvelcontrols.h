@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "controlstate.h"
-#include "quorvelcommand.h"
+#include "quorvel/quorvelcommand.h"
+#include "support/controlstate.h"
 
 #include <QStringList>
 
@@ -11,7 +11,7 @@
 // The first edition's window as plain values, for the command's tests and its
 // fuzz target: it records the button and clipboard steps in order, and its
 // clipboard can throw on clearing or on filling.
-class FakeQuorvelControls final : public QuorvelControls
+class FakeQuorvelControls final : public quorvel::QuorvelControls
 {
 public:
     explicit FakeQuorvelControls(ControlState state = {})

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes.h"
-#include "defaultchars.h"
+#include "core/defaultchars.h"
 #include "fakequorvelcontrols.h"
-#include "scriptedrandom.h"
+#include "support/scriptedrandom.h"
 
 #include <QTest>
+
+using namespace quorvel;
 
 class TestQuorvelCommand : public QObject
 {

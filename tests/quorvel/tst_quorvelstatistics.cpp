@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes.h"
-#include "defaultchars.h"
-#include "makepassword.h"
-#include "uniformity.h"
+#include "core/defaultchars.h"
+#include "quorvel/makepassword.h"
+#include "support/uniformity.h"
 
 #include <QHash>
 #include <QTest>
+
+using namespace quorvel;
 
 // Chi-square tests of the first edition's drawn characters (uniformity.h has
 // the rows and the threshold). With 200,000 passwords per test a bias adds a noncentrality of

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "codes.h"
-#include "defaultchars.h"
-#include "makepassword.h"
-#include "passwordodds.h"
+#include "core/defaultchars.h"
+#include "quorvel/makepassword.h"
+#include "support/passwordodds.h"
 
 #include <QTest>
 
 #include <cmath>
+
+using namespace quorvel;
 
 Q_DECLARE_METATYPE(Casing)
 

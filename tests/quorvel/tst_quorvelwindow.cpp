@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "captions.h"
-#include "defaultchars.h"
-#include "frmmain.h"
-#include "strengthhints.h"
-#include "windowchecks.h"
+#include "core/defaultchars.h"
+#include "quorvel/frmmain.h"
+#include "support/captions.h"
+#include "support/strengthhints.h"
+#include "support/windowchecks.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+using namespace quorvel;
 
 class TestQuorvelWindow : public QObject
 {

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "main.h"
+#include "generate/main.h"
 #include "stress.h"
 
 #include <QTest>
+
+using namespace generate;
 
 // Ten thousand presses of the main edition's button, as a test of stamina:
 // every press answers, no password comes twice, and memory stays flat.

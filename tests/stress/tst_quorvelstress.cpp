@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "frmmain.h"
+#include "quorvel/frmmain.h"
 #include "stress.h"
 
 #include <QTest>
+
+using namespace quorvel;
 
 // Ten thousand presses of the first edition's button, as a test of stamina:
 // every press answers, no password comes twice, and memory stays flat.

@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// quorvel-keeper: serves a closed window's password on the clipboard until
+// another program takes the clipboard, then ends. HandOverClipboard starts it
+// with the password on its stdin (clipboardhandover.h says why).
+
+#include "clipboard/secretclipboard.h"
+#include "keeper/waylandclipboard.h"
+#include "process/nondumpable.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QTimer>
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+#include <xcb/xcb.h>
+
+namespace {
+
+// Reads stdin to its end; more than a window ever sends counts as nothing.
+std::size_t ReadPassword(std::array<char, PIPE_BUF + 1> &buffer)
+{
+    std::size_t size = 0;
+    while (size < buffer.size()) {
+        const ssize_t got = read(STDIN_FILENO, buffer.data() + size, buffer.size() - size);
+        if (got == 0)
+            break;
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return 0;
+        }
+        size += std::size_t(got);
+    }
+    return size > PIPE_BUF ? 0 : size;
+}
+
+// Notes whether any program has asked the X clipboard's owner for its data.
+class RequestWatch : public QAbstractNativeEventFilter
+{
+public:
+    bool asked = false;
+
+    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
+    {
+        if (type == "xcb_generic_event_t"
+            && (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f)
+                == XCB_SELECTION_REQUEST)
+            asked = true;
+        return false;
+    }
+};
+
+// GNOME asks within milliseconds; this leaves room for a loaded machine.
+constexpr int CarriedOverWithinMs = 5000;
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    MakeNonDumpable();
+    std::array<char, PIPE_BUF + 1> buffer {};
+    const std::size_t size = ReadPassword(buffer);
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, STDIN_FILENO);
+    close(devNull);
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    if (size == 0 || (!wayland && qEnvironmentVariableIsEmpty("DISPLAY"))) {
+        explicit_bzero(buffer.data(), buffer.size());
+        return 0;
+    }
+    QString password = QString::fromUtf8(buffer.data(), qsizetype(size));
+    explicit_bzero(buffer.data(), buffer.size());
+
+    // Natively where the compositor lets a program without a window set the
+    // clipboard; it carries the copy to its X11 programs itself.
+    if (wayland) {
+        const std::unique_ptr<QMimeData> data(SecretMimeData(password));
+        if (ServeWaylandClipboard(*data) == WaylandServing::Ended)
+            return 0;
+        if (qEnvironmentVariableIsEmpty("DISPLAY"))
+            return 0;
+    }
+
+    // X11 itself, or XWayland on a Wayland desktop that carries the X
+    // clipboard over to its own (GNOME's does).
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Not a member of the desktop session, so it is never restored at login.
+    qunsetenv("SESSION_MANAGER");
+    QGuiApplication app(argc, argv);
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    PutSecretOnClipboard(*clipboard, password);
+    // The clipboard's copy is now the only one.
+    password = QString();
+    if (!clipboard->ownsClipboard())
+        return 0;
+
+    // X11 tells the owner when another program takes the selection.
+    QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
+        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
+            QCoreApplication::quit();
+    });
+    // A Wayland desktop that carries the X clipboard over to its own asks
+    // for it at once. One that does not (a wlroots desktop whose XWayland
+    // has no seat yet) would leave the keeper serving X11 programs alone,
+    // past the next Wayland copy, so it ends rather than linger.
+    RequestWatch watch;
+    if (wayland) {
+        app.installNativeEventFilter(&watch);
+        QTimer::singleShot(CarriedOverWithinMs, &app, [&watch] {
+            if (!watch.asked)
+                QCoreApplication::quit();
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "quorvel/quorvelcommand.h"
+
+#include "core/defaultchars.h"
+#include "core/lengthtext.h"
+#include "core/strength.h"
+#include "quorvel/makepassword.h"
+
+namespace quorvel {
+
+namespace {
+
+// The first edition's failure rule: a statement that fails is skipped and
+// the next one runs; nothing is shown or reported.
+template<typename Statement> void Resume(Statement statement) noexcept
+{
+    try {
+        statement();
+    } catch (...) { }
+}
+
+bool Unchecked(Qt::CheckState state)
+{
+    return state == Qt::Unchecked;
+}
+
+QString AllowedText(const QuorvelControls &controls)
+{
+    return controls.anyChecked() ? QString() : controls.charsText();
+}
+
+Casing CasingOf(const QuorvelControls &controls)
+{
+    return ::CasingOf(controls.lowercaseState(), controls.uppercaseState());
+}
+
+} // namespace
+
+void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
+{
+    Resume([&] { controls.setGenerateEnabled(false); });
+    Resume([&] {
+        if (controls.lengthText().isEmpty())
+            controls.setLengthText(QStringLiteral("8"));
+    });
+    Resume([&] {
+        if (controls.charsText().isEmpty())
+            controls.setCharsText(DefaultChars);
+    });
+    Resume([&] {
+        if (Unchecked(controls.lowercaseState()) && Unchecked(controls.uppercaseState()))
+            controls.setLowercaseState(Qt::Checked);
+    });
+    Resume([&] {
+        // value() throws for a pasted text that is no number, which skips
+        // the draw and leaves the previous password in its box.
+        const qint32 length = LengthValue(controls.lengthText()).value();
+        controls.setPasswordText(MakePassword(length, AllowedText(controls), random));
+    });
+    Resume([&] {
+        if (CasingOf(controls) == Casing::Lowercase)
+            controls.setPasswordText(controls.passwordText().toLower());
+    });
+    Resume([&] {
+        if (CasingOf(controls) == Casing::Uppercase)
+            controls.setPasswordText(controls.passwordText().toUpper());
+    });
+    // An empty password (length 0, say) is nothing to copy: whatever the user
+    // had on the clipboard stays there.
+    bool copy = false;
+    Resume([&] { copy = !controls.passwordText().isEmpty(); });
+    if (copy) {
+        Resume([&] { controls.clearClipboard(); });
+        Resume([&] { controls.putSecretOnClipboard(controls.passwordText()); });
+    }
+    Resume([&] { controls.setGenerateEnabled(true); });
+}
+
+std::optional<QString> StrengthHint(const QuorvelControls &controls)
+{
+    // A length that is no number skipped the draw: the box still shows the
+    // password an earlier press described.
+    const std::optional<qint32> length = LengthValue(controls.lengthText());
+    if (!length)
+        return std::nullopt;
+    const Strength strength = PasswordStrength(*length, AllowedText(controls), CasingOf(controls));
+    return StrengthHint(controls.passwordText(), strength.bits);
+}
+
+} // namespace quorvel

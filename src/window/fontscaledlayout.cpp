@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/fontscaledlayout.h"
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The line height of the drawn fonts, DejaVu Sans and DejaVu Sans Mono at
+// 9 pt, in pixels, as a number: a reference looked up by family name at run
+// time ("Sans Serif") follows fontconfig to whatever family the desktop
+// prefers, and a reference in Noto Sans, whose lines are a sixth taller,
+// never lets the layout grow for it.
+constexpr qreal DrawnLineHeight = 13.96875;
+
+bool AsciiAdvancesEqual(const QFont &font)
+{
+    const QFontMetricsF metrics(font);
+    const qreal advance = metrics.horizontalAdvance(QLatin1Char(' '));
+    for (char c = '!'; c <= '~'; ++c)
+        if (metrics.horizontalAdvance(QLatin1Char(c)) != advance)
+            return false;
+    return true;
+}
+
+// Fixed pitch by both accounts. Qt's flag is the font's own promise that
+// every glyph takes one cell, which single characters measured here cannot
+// give (kerning or a ligature could still shift them within a password); the
+// advances of every character a password can hold catch a font that breaks
+// its promise or whose glyphs come from a fallback. Noto Sans Mono, which
+// fontconfig offers as "monospace" wherever fonts-noto-mono is installed,
+// makes no such promise: its ASCII advances are equal, but it also holds
+// glyphs of other widths, so Qt does not report it fixed pitch.
+bool FixedPitch(const QFont &font)
+{
+    return QFontInfo(font).fixedPitch() && AsciiAdvancesEqual(font);
+}
+
+// The password in the desktop's fixed-width font, where l, I and 1 or O and 0
+// cannot be mistaken, and no smaller than the window's own text.
+QFont PasswordFont(const QFont &windowFont)
+{
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    if (font.pointSizeF() > 0 && windowFont.pointSizeF() > font.pointSizeF())
+        font.setPointSizeF(windowFont.pointSizeF());
+    return FixedPitchFont(font);
+}
+
+// Heights grow with the line height. Widths grow as far as the widest
+// caption needs in the font itself, since no average character width stands
+// for the captions in every family: DejaVu's own average counts thousands of
+// glyphs the captions never use, so a ratio of averages grows a window in
+// Cantarell a tenth more than its lines need, and an average of the letters
+// alone misses the wide spaces and colons of a fixed-pitch font.
+qreal LayoutScale(const QWidget &window, const QFont &passwordFont)
+{
+    qreal factor = std::max({ 1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight,
+                              QFontMetricsF(passwordFont).height() / DrawnLineHeight });
+    for (const QWidget *control : window.findChildren<QWidget *>())
+        if (qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control))
+            factor = std::max(factor, control->sizeHint().width() / qreal(control->width()));
+    return factor;
+}
+
+// By its edges, so controls that touch keep touching.
+QRect ScaledRect(const QRect &rect, qreal factor)
+{
+    const int left = qRound(rect.x() * factor);
+    const int top = qRound(rect.y() * factor);
+    const int right = qRound((rect.x() + rect.width()) * factor);
+    const int bottom = qRound((rect.y() + rect.height()) * factor);
+    return QRect(left, top, right - left, bottom - top);
+}
+
+} // namespace
+
+QFont FixedPitchFont(const QFont &font)
+{
+    if (FixedPitch(font))
+        return font;
+    for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
+        if (!QFontDatabase::isFixedPitch(family))
+            continue;
+        QFont candidate = font;
+        candidate.setFamilies({ family });
+        if (FixedPitch(candidate))
+            return candidate;
+    }
+    return font;
+}
+
+void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox)
+{
+    passwordBox.setFont(PasswordFont(window.font()));
+    const qreal factor = LayoutScale(window, passwordBox.font());
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        QWidget *parent = control->parentWidget();
+        if (parent == &window || qobject_cast<QGroupBox *>(parent))
+            control->setGeometry(ScaledRect(control->geometry(), factor));
+    }
+    window.setFixedSize(ScaledRect(QRect(QPoint(), window.size()), factor).size());
+}

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clipboard/clipboardhandover.h"
+#include "clipboard/secretclipboard.h"
+
+#include <QMimeData>
+#include <QTest>
+
+#include <memory>
+
+// What a closing window hands to the keeper, and when it hands nothing.
+class TestHandOver : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void passwordToHandOver_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::addColumn<bool>("keeperReach"); // DISPLAY or WAYLAND_DISPLAY set
+        QTest::addColumn<bool>("owned");
+        // "secret:TEXT", "plain:TEXT", "other:TEXT" (another hint's value) or "none".
+        QTest::addColumn<QString>("served");
+        QTest::addColumn<QString>("expected"); // a null string: nothing handed over
+
+        const QString nothing;
+        QTest::addRow("pressed, X11") << "xcb" << true << true << "secret:pässword"
+                                      << "pässword";
+        QTest::addRow("pressed, Wayland with XWayland") << "wayland" << true << true << "secret:abc"
+                                                        << "abc";
+        QTest::addRow("pressed, Wayland without XWayland")
+            << "wayland" << true << true << "secret:abc"
+            << "abc";
+        QTest::addRow("pressed, neither DISPLAY nor WAYLAND_DISPLAY")
+            << "wayland" << false << true << "secret:abc" << nothing;
+        QTest::addRow("never pressed") << "xcb" << true << false << "none" << nothing;
+        QTest::addRow("taken by another program")
+            << "xcb" << true << false << "secret:abc" << nothing;
+        QTest::addRow("ours but not a password (copied from a box)")
+            << "xcb" << true << true << "plain:abc" << nothing;
+        QTest::addRow("empty password (length 0)") << "xcb" << true << true << "secret:" << nothing;
+        QTest::addRow("offscreen, no desktop clipboard")
+            << "offscreen" << true << true << "secret:abc" << nothing;
+        QTest::addRow("owned but nothing served") << "xcb" << true << true << "none" << nothing;
+        QTest::addRow("hint that does not say secret")
+            << "xcb" << true << true << "other:abc" << nothing;
+    }
+    void passwordToHandOver()
+    {
+        QFETCH(QString, platform);
+        QFETCH(bool, keeperReach);
+        QFETCH(bool, owned);
+        QFETCH(QString, served);
+        QFETCH(QString, expected);
+
+        std::unique_ptr<QMimeData> data;
+        if (served.startsWith(QLatin1String("secret:"))) {
+            data.reset(SecretMimeData(served.mid(7)));
+        } else if (served.startsWith(QLatin1String("plain:"))) {
+            data = std::make_unique<QMimeData>();
+            data->setText(served.mid(6));
+        } else if (served.startsWith(QLatin1String("other:"))) {
+            data = std::make_unique<QMimeData>();
+            data->setText(served.mid(6));
+            data->setData(QStringLiteral("x-kde-passwordManagerHint"), QByteArrayLiteral("other"));
+        }
+        const ClipboardAtClose state { platform, keeperReach, owned, data.get() };
+
+        const std::optional<QString> handed = PasswordToHandOver(state);
+        QCOMPARE(handed.has_value(), !expected.isNull());
+        if (handed)
+            QCOMPARE(*handed, expected);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHandOver)
+#include "tst_handover.moc"

@@ -1,0 +1,56 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "clipboard/secretclipboard.h"
+#include "window/typedkey.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTest>
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void secretMimeData()
+    {
+        const std::unique_ptr<QMimeData> data(SecretMimeData(QStringLiteral("pässword")));
+        QCOMPARE(data->text(), QStringLiteral("pässword"));
+        QCOMPARE(data->data("text/plain"), QStringLiteral("pässword").toUtf8());
+        QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+    }
+
+    void typedKey_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("typed");
+        QTest::addRow("digit") << int(Qt::Key_5) << 0 << "5" << int('5');
+        QTest::addRow("letter") << int(Qt::Key_A) << 0 << "a" << int('a');
+        QTest::addRow("space") << int(Qt::Key_Space) << 0 << " " << int(' ');
+        QTest::addRow("shifted") << int(Qt::Key_Exclam) << int(Qt::ShiftModifier) << "!"
+                                 << int('!');
+        QTest::addRow("outside 16 bits")
+            << 0 << 0 << QString::fromUcs4(U"\U0001F600", 1) << 0x1F600;
+        QTest::addRow("ctrl+v") << int(Qt::Key_V) << int(Qt::ControlModifier) << "\x16" << 0;
+        QTest::addRow("ctrl with printable text")
+            << int(Qt::Key_A) << int(Qt::ControlModifier) << "a" << 0;
+        QTest::addRow("backspace") << int(Qt::Key_Backspace) << 0 << "\b" << 0;
+        QTest::addRow("delete") << int(Qt::Key_Delete) << 0 << "\x7f" << 0;
+        QTest::addRow("tab") << int(Qt::Key_Tab) << 0 << "\t" << 0;
+        QTest::addRow("enter") << int(Qt::Key_Return) << 0 << "\r" << 0;
+        QTest::addRow("arrow") << int(Qt::Key_Left) << 0 << "" << 0;
+    }
+    void typedKey()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(int, typed);
+        const QKeyEvent event(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), text);
+        QCOMPARE(TypedKey(event), typed);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWindow)
+#include "tst_window.moc"
