@@ -19,6 +19,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 #include <xcb/xcb.h>
 
@@ -61,36 +62,36 @@ public:
 // GNOME asks within milliseconds; this leaves room for a loaded machine.
 constexpr int CarriedOverWithinMs = 5000;
 
-} // namespace
-
-int main(int argc, char *argv[])
+// The password from the window's pipe, with stdin then let go, so the keeper
+// holds no pipe of the window's; nothing when there is none or no display.
+std::optional<QString> TakePassword(bool wayland)
 {
-    MakeNonDumpable();
     std::array<char, PIPE_BUF + 1> buffer {};
     const std::size_t size = ReadPassword(buffer);
     const int devNull = open("/dev/null", O_RDONLY);
     dup2(devNull, STDIN_FILENO);
     close(devNull);
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    if (size == 0 || (!wayland && qEnvironmentVariableIsEmpty("DISPLAY"))) {
-        explicit_bzero(buffer.data(), buffer.size());
-        return 0;
-    }
-    QString password = QString::fromUtf8(buffer.data(), qsizetype(size));
+    std::optional<QString> password;
+    if (size != 0 && (wayland || !qEnvironmentVariableIsEmpty("DISPLAY")))
+        password = QString::fromUtf8(buffer.data(), qsizetype(size));
     explicit_bzero(buffer.data(), buffer.size());
+    return password;
+}
 
-    // Natively where the compositor lets a program without a window set the
-    // clipboard; it carries the copy to its X11 programs itself.
-    if (wayland) {
-        const std::unique_ptr<QMimeData> data(SecretMimeData(password));
-        if (ServeWaylandClipboard(*data) == WaylandServing::Ended)
-            return 0;
-        if (qEnvironmentVariableIsEmpty("DISPLAY"))
-            return 0;
-    }
+// Natively where the compositor lets a program without a window set the
+// clipboard; it carries the copy to its X11 programs itself. True when that
+// serving has ended, or there is no X11 side to serve instead.
+bool ServedOnWayland(const QString &password)
+{
+    const std::unique_ptr<QMimeData> data(SecretMimeData(password));
+    return ServeWaylandClipboard(*data) == WaylandServing::Ended
+        || qEnvironmentVariableIsEmpty("DISPLAY");
+}
 
-    // X11 itself, or XWayland on a Wayland desktop that carries the X
-    // clipboard over to its own (GNOME's does).
+// X11 itself, or XWayland on a Wayland desktop that carries the X clipboard
+// over to its own (GNOME's does), until another program takes the selection.
+int ServeOnX11(int &argc, char **argv, QString &password, bool wayland)
+{
     qputenv("QT_QPA_PLATFORM", "xcb");
     // Not a member of the desktop session, so it is never restored at login.
     qunsetenv("SESSION_MANAGER");
@@ -120,4 +121,18 @@ int main(int argc, char *argv[])
         });
     }
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    MakeNonDumpable();
+    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+    std::optional<QString> password = TakePassword(wayland);
+    if (!password)
+        return 0;
+    if (wayland && ServedOnWayland(*password))
+        return 0;
+    return ServeOnX11(argc, argv, *password, wayland);
 }
