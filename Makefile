@@ -31,9 +31,6 @@ FUZZ_SECONDS ?= 60
 # ordinary user to run the tests as there.
 RELEASE ?= trixie
 RELEASE_USER ?=
-# The fuzz targets, one line each (FUZZ_TARGETS += ...): the name in fuzz/ and in fuzz/corpus/.
-FUZZ_TARGETS := fuzz_generate
-FUZZ_TARGETS += fuzz_quorvel
 
 .PHONY: all deps build test run run-quorvel bench perf-table odds-table screenshots install package package-check release-test sanitize fuzz clean
 
@@ -124,8 +121,8 @@ sanitize: deps
 fuzz: deps
 	@scripts/install-packages $(FUZZ_PACKAGES)
 	cmake --preset fuzz
-	cmake --build --preset fuzz --target $(FUZZ_TARGETS)
-	@for target in $(FUZZ_TARGETS); do \
+	cmake --build --preset fuzz --target fuzzers
+	@for target in $$(cat build-fuzz/fuzz/targets); do \
 	    mkdir -p build-fuzz/corpus/$$target build-fuzz/findings/$$target && \
 	    echo "Fuzzing $$target for $(FUZZ_SECONDS) s" && \
 	    build-fuzz/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 \

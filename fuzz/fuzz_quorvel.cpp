@@ -24,7 +24,8 @@ using namespace quorvel;
 
 namespace {
 
-// The case rule of the command's statements 6 and 7; grayed counts as neither.
+// The command's case rule: lowercase alone lowers, uppercase alone raises;
+// grayed counts as neither.
 QString Recased(const QString &text, Qt::CheckState lower, Qt::CheckState upper)
 {
     if (lower == Qt::Checked && upper == Qt::Unchecked)

@@ -44,7 +44,7 @@ Forms QualifyingForms(const QString &allowed)
 
 int DrawCode(quint32 seed)
 {
-    const quint32 next = seed * 134775813u + 1u;
+    const quint32 next = seed * StepMultiplier + StepIncrement;
     return int((quint64(next) * CodeCount) >> 32);
 }
 

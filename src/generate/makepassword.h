@@ -10,6 +10,11 @@ class RandomSource;
 
 namespace generate {
 
+// The step of the linear congruential generator the draw rule passes each
+// seed through: next = seed * StepMultiplier + StepIncrement, modulo 2^32.
+constexpr quint32 StepMultiplier = 134775813u;
+constexpr quint32 StepIncrement = 1u;
+
 // The main edition's draw rule: one step of a linear congruential generator
 // from the seed, scaled to a code from 0 to 126 (127 is never drawn).
 int DrawCode(quint32 seed);

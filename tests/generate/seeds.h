@@ -10,10 +10,10 @@
 // generator by the inverse of its multiplier.
 inline quint32 SeedForOutput(quint32 output)
 {
-    quint32 inverse = 134775813u;
+    quint32 inverse = generate::StepMultiplier;
     for (int i = 0; i < 5; ++i) // Newton's step doubles the correct low bits
-        inverse *= 2u - 134775813u * inverse;
-    return (output - 1u) * inverse;
+        inverse *= 2u - generate::StepMultiplier * inverse;
+    return (output - generate::StepIncrement) * inverse;
 }
 
 // The smallest generator output that scales to code (0 for code 127, past the
