@@ -4,6 +4,7 @@
 #include "clipboardhandover.h"
 #include "main.h"
 #include "nondumpable.h"
+#include "translations.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
 {
     MakeNonDumpable();
     GenerateApplication app(argc, argv);
+    InstallTranslations(app);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));
     app.setDesktopFileName(QStringLiteral("generate"));

@@ -3,6 +3,7 @@
 #include "clipboardhandover.h"
 #include "frmmain.h"
 #include "nondumpable.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
 {
     MakeNonDumpable();
     QApplication app(argc, argv);
+    InstallTranslations(app);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // Ties the window to its desktop entry, and so to its icon.

@@ -2,6 +2,7 @@
 #include "application.h"
 #include "captions.h"
 #include "defaultchars.h"
+#include "languages.h"
 #include "main.h"
 #include "strengthhints.h"
 #include "windowchecks.h"
@@ -88,6 +89,8 @@ private slots:
     }
 
     void captions_data() { AddCaptionRows(); }
+    void language_data() { AddLanguageRows(); }
+    void language() { VerifyWindowLanguage<TfrmMain>(); }
     void captions() { VerifyCaption(*window); }
 
     void lengthLabelLeadsToItsBox()
@@ -148,8 +151,14 @@ private slots:
         VerifyNoNumberKeepsHint<TfrmMain>(QStringLiteral("about 94 bits of entropy"));
     }
 
-    void layoutAtFont_data() { AddFontRows(); }
-    void layoutAtFont() { VerifyLayoutAtFont<TfrmMain>(QSize(326, 239)); }
+    // Every font in every language: a longer caption grows the window too.
+    void layoutAtFont_data() { AddFontRows(AllLanguages()); }
+    void layoutAtFont()
+    {
+        QFETCH(QString, language);
+        const AppLanguage applied(language);
+        VerifyLayoutAtFont<TfrmMain>(QSize(326, 239));
+    }
     void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(326, 239)); }
 
     void typingLength_data()
