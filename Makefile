@@ -78,6 +78,7 @@ odds-table: build
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
 # (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
 # fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
+# Then each window in Swedish.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
@@ -88,6 +89,8 @@ screenshots: build
 	scripts/screenshot build/bin/quorvel docs/quorvel-kde.png "Quorvel!" 10 "Noto Sans" "Noto Sans Mono"
 	scripts/screenshot build/bin/generate docs/generate-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
 	scripts/screenshot build/bin/quorvel docs/quorvel-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
+	LANGUAGE=sv scripts/screenshot build/bin/generate docs/generate-sv.png "Quorvel!"
+	LANGUAGE=sv scripts/screenshot build/bin/quorvel docs/quorvel-sv.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"
