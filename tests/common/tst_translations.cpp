@@ -101,6 +101,17 @@ private slots:
         }
     }
 
+    // The language the programs take from the environment: run by ctest
+    // under each setting it names (tests/common/CMakeLists.txt).
+    void systemLocale()
+    {
+        const QString expected = qEnvironmentVariable("QUORVEL_EXPECTED_HINT");
+        if (expected.isEmpty())
+            QSKIP("run by ctest with a language in the environment");
+        InstallTranslations(*qApp);
+        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), expected);
+    }
+
     // A second call replaces the first language rather than stacking on it.
     void replacesEarlierLanguage()
     {
