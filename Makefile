@@ -5,6 +5,7 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
+            qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
@@ -74,6 +75,7 @@ odds-table: build
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
 # (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
 # fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
+# Then each window in Swedish.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
@@ -84,6 +86,8 @@ screenshots: build
 	scripts/screenshot build/bin/quorvel docs/quorvel-kde.png "Quorvel!" 10 "Noto Sans" "Noto Sans Mono"
 	scripts/screenshot build/bin/generate docs/generate-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
 	scripts/screenshot build/bin/quorvel docs/quorvel-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
+	LANGUAGE=sv scripts/screenshot build/bin/generate docs/generate-sv.png "Quorvel!"
+	LANGUAGE=sv scripts/screenshot build/bin/quorvel docs/quorvel-sv.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/strength.h"
 
+#include <QCoreApplication>
 #include <QtMath>
 
 #include <algorithm>
@@ -92,14 +93,17 @@ double Entropy(const QList<double> &probabilities)
 QString StrengthHint(const QString &password, double bits)
 {
     if (password.isEmpty())
-        return QStringLiteral("An empty password: 0 bits of entropy");
+        return QCoreApplication::translate("Strength", "An empty password: 0 bits of entropy");
     // Settings that allow a single password, all but for odds below 1 in 10^4.
     if (bits < 0.05)
-        return QStringLiteral("0 bits of entropy");
+        return QCoreApplication::translate("Strength", "0 bits of entropy");
     const qint64 rounded = qRound64(bits);
     if (rounded == 0)
-        return QStringLiteral("less than 1 bit of entropy");
+        return QCoreApplication::translate("Strength", "less than 1 bit of entropy");
+    // One bit has its own text, so that English needs no catalogue for its
+    // singular; every larger figure takes the plural forms of the language.
     if (rounded == 1)
-        return QStringLiteral("about 1 bit of entropy");
-    return QStringLiteral("about %1 bits of entropy").arg(rounded);
+        return QCoreApplication::translate("Strength", "about 1 bit of entropy");
+    return QCoreApplication::translate("Strength", "about %n bits of entropy", nullptr,
+                                       int(rounded));
 }

@@ -3,6 +3,7 @@
 #include "generate/application.h"
 #include "generate/main.h"
 #include "process/nondumpable.h"
+#include "translations/translations.h"
 #include "window/appicon.h"
 
 namespace {
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
 {
     MakeNonDumpable();
     generate::GenerateApplication app(argc, argv);
+    InstallTranslations(app);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));
     app.setDesktopFileName(QStringLiteral("generate"));

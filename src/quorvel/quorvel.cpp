@@ -2,6 +2,7 @@
 #include "clipboard/clipboardhandover.h"
 #include "process/nondumpable.h"
 #include "quorvel/frmmain.h"
+#include "translations/translations.h"
 #include "window/appicon.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char *argv[])
 {
     MakeNonDumpable();
     QApplication app(argc, argv);
+    InstallTranslations(app);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(QStringLiteral(QUORVEL_VERSION));
     // Ties the window to its desktop entry, and so to its icon.

@@ -64,9 +64,13 @@ qreal LayoutScale(const QWidget &window, const QFont &passwordFont)
 {
     qreal factor = std::max({ 1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight,
                               QFontMetricsF(passwordFont).height() / DrawnLineHeight });
-    for (const QWidget *control : window.findChildren<QWidget *>())
+    for (const QWidget *control : window.findChildren<QWidget *>()) {
         if (qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control))
             factor = std::max(factor, control->sizeHint().width() / qreal(control->width()));
+        // A group box's title, which a translation may make the longest caption.
+        else if (qobject_cast<const QGroupBox *>(control))
+            factor = std::max(factor, control->minimumSizeHint().width() / qreal(control->width()));
+    }
     return factor;
 }
 

@@ -3,6 +3,7 @@
 #include "generate/application.h"
 #include "generate/main.h"
 #include "support/captions.h"
+#include "support/languages.h"
 #include "support/strengthhints.h"
 #include "support/windowchecks.h"
 
@@ -90,6 +91,8 @@ private slots:
     }
 
     void captions_data() { AddCaptionRows(); }
+    void language_data() { AddLanguageRows(); }
+    void language() { VerifyWindowLanguage<TfrmMain>(); }
     void captions() { VerifyCaption(*window); }
 
     void lengthLabelLeadsToItsBox()
@@ -150,8 +153,14 @@ private slots:
         VerifyNoNumberKeepsHint<TfrmMain>(QStringLiteral("about 94 bits of entropy"));
     }
 
-    void layoutAtFont_data() { AddFontRows(); }
-    void layoutAtFont() { VerifyLayoutAtFont<TfrmMain>(QSize(326, 239)); }
+    // Every font in every language: a longer caption grows the window too.
+    void layoutAtFont_data() { AddFontRows(AllLanguages()); }
+    void layoutAtFont()
+    {
+        QFETCH(QString, language);
+        const AppLanguage applied(language);
+        VerifyLayoutAtFont<TfrmMain>(QSize(326, 239));
+    }
     void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(326, 239)); }
 
     void typingLength_data()

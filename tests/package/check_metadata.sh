@@ -30,6 +30,16 @@ for edition in generate quorvel; do
         || fail "$edition metainfo has no project licence"
     summaries+=("$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$metainfo")")
     comments+=("$(sed -n 's/^Comment=//p' "$desktop")")
+    # Every language the windows speak, in the menu and in the store too.
+    for ts in "$src"/translations/quorvel_*.ts; do
+        lang=${ts##*/quorvel_} lang=${lang%.ts}
+        for key in Name GenericName Comment Keywords; do
+            grep -q "^$key\[$lang\]=." "$desktop" || fail "$edition desktop entry has no $key[$lang]"
+        done
+        for tag in summary p; do
+            grep -q "<$tag xml:lang=\"$lang\">" "$metainfo" || fail "$edition metainfo has no $tag in $lang"
+        done
+    done
     # Hints too, such as a comment that repeats the generic name.
     hints=$(desktop-file-validate "$desktop" 2>&1) && [ -z "$hints" ] || fail "$hints"
 done

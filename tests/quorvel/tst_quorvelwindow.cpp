@@ -2,6 +2,7 @@
 #include "core/defaultchars.h"
 #include "quorvel/frmmain.h"
 #include "support/captions.h"
+#include "support/languages.h"
 #include "support/strengthhints.h"
 #include "support/windowchecks.h"
 
@@ -32,6 +33,8 @@ private slots:
     void initTestCase() { UseDrawnFont(); }
 
     void captions_data() { AddCaptionRows(); }
+    void language_data() { AddLanguageRows(); }
+    void language() { VerifyWindowLanguage<TfrmMain>(); }
     void captions()
     {
         TfrmMain window;
@@ -257,8 +260,14 @@ private slots:
         VerifyNoNumberKeepsHint<TfrmMain>(QStringLiteral("about 96 bits of entropy"));
     }
 
-    void layoutAtFont_data() { AddFontRows(); }
-    void layoutAtFont() { VerifyLayoutAtFont<TfrmMain>(QSize(305, 224)); }
+    // Every font in every language: a longer caption grows the window too.
+    void layoutAtFont_data() { AddFontRows(AllLanguages()); }
+    void layoutAtFont()
+    {
+        QFETCH(QString, language);
+        const AppLanguage applied(language);
+        VerifyLayoutAtFont<TfrmMain>(QSize(305, 224));
+    }
     void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(305, 224)); }
 };
 

@@ -188,29 +188,38 @@ inline void UseDrawnFont()
 // on GNOME), the desktops' own defaults among them, Qt's default as fontconfig
 // maps it here, and fonts much wider for their height. "family" names what the
 // row needs installed: without it the row skips, so the suite passes on a
-// machine with DejaVu alone.
-inline void AddFontRows()
+// machine with DejaVu alone. With languages, every font comes once in each,
+// named in the column "language".
+inline void AddFontRows(const QStringList &languages = { QString() })
 {
     QTest::addColumn<QFont>("font");
     QTest::addColumn<QString>("family");
-    QTest::addRow("Qt's default, Sans Serif 9 pt")
-        << QFont(QStringLiteral("Sans Serif"), 9) << QString();
-    for (const char *family : { "DejaVu Sans", "Noto Sans", "Cantarell" }) {
-        for (int points : { 9, 10, 11, 14, 18, 24 }) {
-            const char *desktop = "";
-            if (points == 10 && qstrcmp(family, "Noto Sans") == 0)
-                desktop = " (KDE Plasma's default)";
-            else if (points == 11 && qstrcmp(family, "Cantarell") == 0)
-                desktop = " (GNOME's default)";
-            QTest::addRow("%s %d pt%s", family, points, desktop)
-                << QFont(QLatin1String(family), points) << QString::fromLatin1(family);
+    QTest::addColumn<QString>("language");
+    for (const QString &language : languages) {
+        const QByteArray in
+            = language.isEmpty() ? QByteArray() : (language + QStringLiteral(", ")).toUtf8();
+        QTest::addRow("%sQt's default, Sans Serif 9 pt", in.constData())
+            << QFont(QStringLiteral("Sans Serif"), 9) << QString() << language;
+        for (const char *family : { "DejaVu Sans", "Noto Sans", "Cantarell" }) {
+            for (int points : { 9, 10, 11, 14, 18, 24 }) {
+                const char *desktop = "";
+                if (points == 10 && qstrcmp(family, "Noto Sans") == 0)
+                    desktop = " (KDE Plasma's default)";
+                else if (points == 11 && qstrcmp(family, "Cantarell") == 0)
+                    desktop = " (GNOME's default)";
+                QTest::addRow("%s%s %d pt%s", in.constData(), family, points, desktop)
+                    << QFont(QLatin1String(family), points) << QString::fromLatin1(family)
+                    << language;
+            }
         }
+        QFont bold(QStringLiteral("DejaVu Sans"), 11);
+        bold.setBold(true);
+        QTest::addRow("%swide font, DejaVu Sans Bold 11 pt", in.constData())
+            << bold << QStringLiteral("DejaVu Sans") << language;
+        QTest::addRow("%swide font, DejaVu Sans Mono 11 pt", in.constData())
+            << QFont(QStringLiteral("DejaVu Sans Mono"), 11) << QStringLiteral("DejaVu Sans Mono")
+            << language;
     }
-    QFont bold(QStringLiteral("DejaVu Sans"), 11);
-    bold.setBold(true);
-    QTest::addRow("wide font, DejaVu Sans Bold 11 pt") << bold << QStringLiteral("DejaVu Sans");
-    QTest::addRow("wide font, DejaVu Sans Mono 11 pt")
-        << QFont(QStringLiteral("DejaVu Sans Mono"), 11) << QStringLiteral("DejaVu Sans Mono");
 }
 
 // A password shows in the font as a keyboard user reads it back: every

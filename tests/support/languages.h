@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The windows in each language: the catalogues installed for one test, and
+// what a window must show in a language with a catalogue and in one without.
+
+#include "support/strengthhints.h"
+#include "support/windowchecks.h"
+#include "translations/translations.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QMap>
+#include <QTest>
+
+// Installs a language's catalogues for one test and leaves English after it.
+class AppLanguage
+{
+public:
+    explicit AppLanguage(const QString &language) { InstallTranslations(*qApp, QLocale(language)); }
+    ~AppLanguage() { InstallTranslations(*qApp, QLocale::c()); }
+};
+
+// English as written, then every language with a catalogue.
+inline QStringList AllLanguages()
+{
+    return QStringList { QStringLiteral("en") } + ShippedLanguages();
+}
+
+// Every text the window shows or a screen reader announces, by where it is:
+// the title, each caption, each accessible name and, after a press in the
+// window as it opens, the password box's strength description.
+template<typename Window> QMap<QString, QString> WindowTexts()
+{
+    Window window;
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return {};
+    QMap<QString, QString> texts { { QStringLiteral("title"), window.windowTitle() } };
+    for (QWidget *control : window.template findChildren<QWidget *>()) {
+        const QString caption = WindowChecksDetail::Caption(*control);
+        if (!caption.isEmpty())
+            texts.insert(control->objectName(), caption);
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control))
+            texts.insert(control->objectName() + QStringLiteral(" name"),
+                         accessible->text(QAccessible::Name));
+    }
+    QTest::mouseClick(WindowControl<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    texts.insert(QStringLiteral("hint"), PasswordHint(window));
+    return texts;
+}
+
+inline void AddLanguageRows()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("translated");
+    for (const QString &language : ShippedLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language << true;
+    QTest::addRow("en: as written") << "en" << false;
+    QTest::addRow("fr: no catalogue") << "fr" << false;
+    QTest::addRow("C locale") << "C" << false;
+}
+
+// In a language with a catalogue, every text differs from the English but the
+// product's name "Quorvel!", which stays in every language; in any other,
+// every text is the English one.
+template<typename Window> void VerifyWindowLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, translated);
+    const QMap<QString, QString> english = WindowTexts<Window>();
+    const AppLanguage applied(language);
+    const QMap<QString, QString> texts = WindowTexts<Window>();
+    QCOMPARE(texts.keys(), english.keys());
+    for (const QString &where : english.keys()) {
+        const QString shown = texts.value(where);
+        if (!translated || english.value(where).isEmpty()
+            || english.value(where) == QLatin1String("Quorvel!"))
+            QCOMPARE(shown, english.value(where));
+        else
+            QVERIFY2(!shown.isEmpty() && shown != english.value(where),
+                     qPrintable(where + QStringLiteral(" untranslated: ") + shown));
+    }
+}

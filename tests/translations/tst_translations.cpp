@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/strength.h"
+#include "translations/translations.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <memory>
+
+// The catalogues as the programs load them: which language a locale gets,
+// the plural forms of the strength description, and Qt's own texts.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+    static QStringList ContextMenu()
+    {
+        QLineEdit box;
+        const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+        QStringList texts;
+        for (const QAction *action : menu->actions())
+            if (!action->isSeparator())
+                texts.append(action->text().section(u'\t', 0, 0)); // without the shortcut
+        return texts;
+    }
+
+private slots:
+    void cleanup() { InstallTranslations(*qApp, QLocale::c()); }
+
+    // Every catalogue the build knows is built in.
+    void shipped()
+    {
+        QStringList expected = QStringLiteral(QUORVEL_LANGUAGES).split(u',');
+        QStringList shipped = ShippedLanguages();
+        expected.sort();
+        shipped.sort();
+        QCOMPARE(shipped, expected);
+    }
+
+    // One, a few and many bits in each language, so that each plural form is
+    // used; the region and a language without a catalogue fall back as the
+    // programs do.
+    void strengthHint_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<double>("bits");
+        QTest::addColumn<QString>("hint");
+        QTest::addRow("en, 1") << "en_GB" << 1.0 << "about 1 bit of entropy";
+        QTest::addRow("en, 2") << "en_GB" << 2.0 << "about 2 bits of entropy";
+        QTest::addRow("en, 39") << "en_GB" << 39.3 << "about 39 bits of entropy";
+        QTest::addRow("fr, 39: no catalogue") << "fr_FR" << 39.3 << "about 39 bits of entropy";
+        QTest::addRow("sv, below 1") << "sv_SE" << 0.4 << "mindre än 1 bit entropi";
+        QTest::addRow("sv, 1") << "sv_SE" << 1.0 << "cirka 1 bit entropi";
+        QTest::addRow("sv, 2") << "sv_SE" << 2.0 << "cirka 2 bitar entropi";
+        QTest::addRow("sv, 21") << "sv_SE" << 21.0 << "cirka 21 bitar entropi";
+        QTest::addRow("sv_FI, 170") << "sv_FI" << 170.0 << "cirka 170 bitar entropi";
+        QTest::addRow("de, 0") << "de_DE" << 0.0 << "0 Bit Entropie";
+        QTest::addRow("de, 1") << "de_DE" << 1.0 << "etwa 1 Bit Entropie";
+        QTest::addRow("de, 39") << "de_DE" << 39.3 << "etwa 39 Bit Entropie";
+        QTest::addRow("de_AT, 2") << "de_AT" << 2.0 << "etwa 2 Bit Entropie";
+    }
+    void strengthHint()
+    {
+        QFETCH(QString, locale);
+        QFETCH(double, bits);
+        QFETCH(QString, hint);
+        InstallTranslations(*qApp, QLocale(locale));
+        QCOMPARE(StrengthHint(QStringLiteral("x"), bits), hint);
+    }
+
+    // The box's context menu (Copy, Select All) speaks the language where
+    // Debian ships Qt's catalogue for it, and stays English without ours.
+    void qtCatalogue_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("translated");
+        QTest::addRow("sv") << "sv_SE" << true;
+        QTest::addRow("de") << "de_DE" << true;
+        QTest::addRow("en") << "en_US" << false;
+        // Debian ships Qt's French, but a window without our catalogue keeps
+        // Qt's texts English too rather than mixing two languages.
+        QTest::addRow("fr") << "fr_FR" << false;
+    }
+    void qtCatalogue()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, translated);
+        const QStringList english = ContextMenu();
+        QVERIFY(english.contains(QStringLiteral("Select All")));
+        InstallTranslations(*qApp, QLocale(locale));
+        const QStringList shown = ContextMenu();
+        QCOMPARE(shown.size(), english.size());
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            if (translated)
+                QVERIFY2(shown[i] != english[i], qPrintable(shown[i]));
+            else
+                QCOMPARE(shown[i], english[i]);
+        }
+    }
+
+    // The language the programs take from the environment: run by ctest
+    // under each setting it names (tests/common/CMakeLists.txt).
+    void systemLocale()
+    {
+        const QString expected = qEnvironmentVariable("QUORVEL_EXPECTED_HINT");
+        if (expected.isEmpty())
+            QSKIP("run by ctest with a language in the environment");
+        InstallTranslations(*qApp);
+        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), expected);
+    }
+
+    // A second call replaces the first language rather than stacking on it.
+    void replacesEarlierLanguage()
+    {
+        InstallTranslations(*qApp, QLocale(QStringLiteral("de")));
+        InstallTranslations(*qApp, QLocale(QStringLiteral("sv")));
+        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), QStringLiteral("cirka 39 bitar entropi"));
+        InstallTranslations(*qApp, QLocale(QStringLiteral("fr")));
+        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), QStringLiteral("about 39 bits of entropy"));
+    }
+};
+
+QTEST_MAIN(TestTranslations)
+#include "tst_translations.moc"
