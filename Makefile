@@ -5,7 +5,7 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
-            fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
+            librsvg2-bin fonts-dejavu-core xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux

@@ -5,6 +5,11 @@
 #include "main.h"
 #include "nondumpable.h"
 
+#include <QtPlugin>
+
+// PNG files read by name go straight to Qt's own reader: common/pngreader.cpp.
+Q_IMPORT_PLUGIN(PngReaderPlugin)
+
 namespace {
 
 // The version information the program carries, kept in the binary where

@@ -5,6 +5,10 @@
 #include "nondumpable.h"
 
 #include <QApplication>
+#include <QtPlugin>
+
+// PNG files read by name go straight to Qt's own reader: common/pngreader.cpp.
+Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 namespace {
 

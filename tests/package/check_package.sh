@@ -39,7 +39,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Description | wc -l)" -gt 3 ] || fail "description too short"
 # Package names alone, one a line, without their version conditions.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads at run time.
+# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads for
+# the icon theme's SVG icons.
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libwayland-client0 \
     libqt6svg6; do
     grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package: $(field Depends)"
