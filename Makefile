@@ -3,10 +3,11 @@
 # Debian 12 or 13 machine with only make and git can run any of them.
 
 # Every Debian package the project needs, in one place: what building and
-# testing needs, then what each extra target adds.
-PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland libqt6svg6 \
+# testing needs, then what each extra target adds. "a,b" takes the first name
+# the release knows: Debian 13 moved Qt's SVG icon engine to qt6-svg-plugins.
+PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-            fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
+            librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \

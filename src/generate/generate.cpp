@@ -6,6 +6,11 @@
 #include "translations/translations.h"
 #include "window/appicon.h"
 
+#include <QtPlugin>
+
+// PNG files read by name go straight to Qt's own reader: common/pngreader.cpp.
+Q_IMPORT_PLUGIN(PngReaderPlugin)
+
 namespace {
 
 // The version information the program carries, kept in the binary where

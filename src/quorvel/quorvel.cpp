@@ -6,6 +6,10 @@
 #include "window/appicon.h"
 
 #include <QApplication>
+#include <QtPlugin>
+
+// PNG files read by name go straight to Qt's own reader: common/pngreader.cpp.
+Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 namespace {
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/appicon.h"
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QTimer>
@@ -8,7 +9,10 @@
 void SetApplicationIconLater(const QString &name)
 {
     QTimer::singleShot(0, qApp, [name] {
-        QGuiApplication::setWindowIcon(
-            QIcon::fromTheme(name, QIcon(QStringLiteral(":/icons/%1.svg").arg(name))));
+        const QDir pictures(QStringLiteral(":/icons/%1").arg(name));
+        QIcon icon;
+        for (const QString &file : pictures.entryList(QDir::Files))
+            icon.addFile(pictures.filePath(file));
+        QGuiApplication::setWindowIcon(icon);
     });
 }

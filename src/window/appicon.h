@@ -3,8 +3,10 @@
 
 #include <QString>
 
-// Gives the application's windows the icon called name, from the icon theme
-// when it is installed, else from the copy built in at ":/icons/<name>.svg".
-// It is set once the event loop runs: drawing an SVG icon at four sizes costs
-// more than showing the window, so it waits until the window is up.
+// Gives the application's windows the icon called name: the PNG pictures that
+// add_window_icon() in common/CMakeLists.txt draws from its SVG at build time
+// and builds in under ":/icons/<name>/". Read by Qt's own PNG reader (with
+// PngReaderPlugin built in), they load no SVG or other image code into the
+// window's process. The icon is set once the event loop runs, as the window's
+// first picture does not need it.
 void SetApplicationIconLater(const QString &name);

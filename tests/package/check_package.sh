@@ -39,8 +39,8 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Description | wc -l)" -gt 3 ] || fail "description too short"
 # Package names alone, one a line, without their version conditions.
 depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
-# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads at
-# run time: each by the package that holds the file on this machine, as the
+# Found by dpkg-shlibdeps from the binaries, plus the icon engine Qt loads for
+# the icon theme's SVG icons: each by the package that holds the file on this machine, as the
 # names differ between releases (Debian 13's 64-bit time transition renamed
 # Qt's, libqt6core6 to libqt6core6t64).
 package_of() { { dpkg-query -S "$1" 2>/dev/null || true; } | { grep -v '^diversion' || true; } | head -n 1 | cut -d: -f1; }
