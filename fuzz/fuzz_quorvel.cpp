@@ -83,7 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const Press press = ReadPress(input);
     FakeQuorvelControls controls(press.state);
     controls.setLengthText(press.state.length); // the box keeps 2 characters, pasted or not
-    controls.clearFails = controls.putFails = !press.clipboardWorks;
+    if (!press.clipboardWorks)
+        controls.failing = QStringList { QStringLiteral("clearClipboard"),
+                                         QStringLiteral("putSecretOnClipboard") };
 
     ByteRandom random(input.rest(), input.restSize());
     const ControlState before = controls.state;

@@ -90,7 +90,7 @@ double Entropy(const QList<double> &probabilities)
     return bits;
 }
 
-QString StrengthHint(const QString &password, double bits)
+QString DescribeStrength(const QString &password, double bits)
 {
     if (password.isEmpty())
         return QCoreApplication::translate("Strength", "An empty password: 0 bits of entropy");

@@ -41,4 +41,4 @@ double Entropy(const QList<double> &probabilities);
 
 // The password box's description of the password just shown: "about 41 bits
 // of entropy".
-QString StrengthHint(const QString &password, double bits);
+QString DescribeStrength(const QString &password, double bits);

@@ -13,17 +13,12 @@ namespace {
 
 constexpr qint32 MaxLength = 30;
 
-QString AllowedText(const GenerateControls &controls)
-{
-    return controls.anyChecked() ? QString() : controls.charsText();
-}
-
 // The steps of a press between disabling and enabling the button. False when
 // the length box holds no number, which ends the press with nothing drawn.
 bool RepairAndDraw(GenerateControls &controls, RandomSource &random)
 {
     if (controls.lengthText().isEmpty())
-        controls.setLengthText(QStringLiteral("8"));
+        controls.setLengthText(DefaultLengthText);
 
     // A pasted text that is no number stops the press here: the password box
     // and the clipboard keep what they had.
@@ -88,9 +83,7 @@ void RunGenerateCommand(GenerateControls &controls, RandomSource &random)
     const QString password = drawn ? controls.passwordText() : QString();
     if (password.isEmpty())
         return;
-    // A clipboard that cannot take the text is no reason to bother the user:
-    // the password is in its box.
-    controls.copySecretToClipboard(password);
+    controls.putSecretOnClipboard(password);
 }
 
 std::optional<QString> StrengthHint(const GenerateControls &controls)
@@ -102,7 +95,7 @@ std::optional<QString> StrengthHint(const GenerateControls &controls)
     const Strength strength
         = PasswordStrength(*length, AllowedText(controls),
                            CasingOf(controls.lowercaseState(), controls.uppercaseState()));
-    return StrengthHint(controls.passwordText(), strength.bits);
+    return DescribeStrength(controls.passwordText(), strength.bits);
 }
 
 } // namespace generate

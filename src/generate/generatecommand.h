@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/controls.h"
+
 #include <QString>
-#include <Qt>
 
 #include <optional>
 
@@ -10,30 +11,11 @@ class RandomSource;
 
 namespace generate {
 
-// What the generate command needs of the window, so that it runs the same on
-// the real controls and on a plain fake in tests.
-class GenerateControls
+// The main edition's press asks also which choice is checked.
+class GenerateControls : public Controls
 {
 public:
-    virtual ~GenerateControls() = default;
-
-    virtual QString lengthText() const = 0;
-    virtual void setLengthText(const QString &text) = 0;
-    virtual QString charsText() const = 0;
-    virtual void setCharsText(const QString &text) = 0;
-    virtual QString passwordText() const = 0;
-    virtual void setPasswordText(const QString &text) = 0;
-    virtual void setGenerateEnabled(bool enabled) = 0;
-    virtual bool anyChecked() const = 0;
     virtual bool thisChecked() const = 0;
-    virtual Qt::CheckState lowercaseState() const = 0;
-    virtual void setLowercaseState(Qt::CheckState state) = 0;
-    virtual Qt::CheckState uppercaseState() const = 0;
-
-    // Puts the password on the clipboard as plain text marked as a secret, so
-    // clipboard managers keep it out of their history. False if the clipboard
-    // could not take it.
-    virtual bool copySecretToClipboard(const QString &password) = 0;
 };
 
 // One press of the generate button: repairs the inputs in order, writing each

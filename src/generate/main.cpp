@@ -2,13 +2,13 @@
 #include "generate/main.h"
 #include "ui_main.h"
 
-#include "clipboard/secretclipboard.h"
 #include "core/defaultchars.h"
 #include "core/onlynumeric.h"
 #include "core/randomsource.h"
 #include "generate/application.h"
 #include "generate/generatecommand.h"
-#include "window/fontscaledlayout.h"
+#include "window/form.h"
+#include "window/formcontrols.h"
 #include "window/keyboardfocus.h"
 #include "window/typedkey.h"
 
@@ -19,46 +19,19 @@ namespace generate {
 
 namespace {
 
-// The generate command's view of the window: each operation goes straight to
-// its control, so every repair shows up at once.
-class WindowControls final : public GenerateControls
+// The main edition's view of its form adds the choice of "These characters:",
+// and shows the start of a refilled list, not its end.
+class WindowControls final : public FormControls<GenerateControls, Ui::TfrmMain>
 {
 public:
-    explicit WindowControls(Ui::TfrmMain &form)
-        : form(form)
-    { }
+    using FormControls::FormControls;
 
-    QString lengthText() const override { return form.txtLength->text(); }
-    void setLengthText(const QString &text) override { form.txtLength->setText(text); }
-    QString charsText() const override { return form.txtChars->text(); }
+    bool thisChecked() const override { return form.optThis->isChecked(); }
     void setCharsText(const QString &text) override
     {
-        form.txtChars->setText(text);
+        FormControls::setCharsText(text);
         form.txtChars->home(false);
     }
-    QString passwordText() const override { return form.txtPassword->text(); }
-    void setPasswordText(const QString &text) override { form.txtPassword->setText(text); }
-    void setGenerateEnabled(bool enabled) override { form.cmdOK->setEnabled(enabled); }
-    bool anyChecked() const override { return form.optAny->isChecked(); }
-    bool thisChecked() const override { return form.optThis->isChecked(); }
-    Qt::CheckState lowercaseState() const override { return form.chkLowercase->checkState(); }
-    void setLowercaseState(Qt::CheckState state) override
-    {
-        form.chkLowercase->setCheckState(state);
-    }
-    Qt::CheckState uppercaseState() const override { return form.chkUppercase->checkState(); }
-
-    bool copySecretToClipboard(const QString &password) override
-    {
-        QClipboard *clipboard = QGuiApplication::clipboard();
-        if (!clipboard)
-            return false;
-        PutSecretOnClipboard(*clipboard, password);
-        return true;
-    }
-
-private:
-    Ui::TfrmMain &form;
 };
 
 } // namespace
@@ -68,13 +41,8 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
-    // A fixed single border: no maximize button, and the size cannot change.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    SetUpFixedForm(*this, *ui->txtPassword, *ui->optAny, *ui->optThis);
     move(192, 103);
-    ScaleLayoutToFonts(*this, *ui->txtPassword);
-    KeepTabStopOnCheckedChoice({ ui->optAny, ui->optThis });
     ui->cmdOK->setFocus();
 
     connect(ui->cmdOK, &QPushButton::clicked, this, &TfrmMain::cmdOKClick);
@@ -99,10 +67,7 @@ void TfrmMain::cmdOKClick()
 {
     WindowControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
-    if (const auto hint = StrengthHint(controls)) {
-        ui->txtPassword->setToolTip(*hint);
-        ui->txtPassword->setAccessibleDescription(*hint);
-    }
+    ShowStrength(*ui->txtPassword, StrengthHint(controls));
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quorvel/frmmain.h"
 
-#include "clipboard/secretclipboard.h"
 #include "core/defaultchars.h"
 #include "core/onlynumeric.h"
 #include "core/randomsource.h"
 #include "quorvel/quorvelcommand.h"
 #include "ui_frmmain.h"
-#include "window/fontscaledlayout.h"
+#include "window/form.h"
+#include "window/formcontrols.h"
 #include "window/keyboardfocus.h"
 #include "window/typedkey.h"
 
@@ -19,34 +19,13 @@ namespace quorvel {
 
 namespace {
 
-// The command's view of the real controls.
-class WindowControls final : public QuorvelControls
+// The first edition's view of its form adds emptying the clipboard.
+class WindowControls final : public FormControls<QuorvelControls, Ui::frmMain>
 {
 public:
-    explicit WindowControls(Ui::frmMain &ui)
-        : ui(ui)
-    { }
-
-    QString lengthText() const override { return ui.txtLength->text(); }
-    void setLengthText(const QString &text) override { ui.txtLength->setText(text); }
-    QString charsText() const override { return ui.txtChars->text(); }
-    void setCharsText(const QString &text) override { ui.txtChars->setText(text); }
-    QString passwordText() const override { return ui.txtPassword->text(); }
-    void setPasswordText(const QString &text) override { ui.txtPassword->setText(text); }
-    void setGenerateEnabled(bool enabled) override { ui.cmdOK->setEnabled(enabled); }
-    bool anyChecked() const override { return ui.optAny->isChecked(); }
-    Qt::CheckState lowercaseState() const override { return ui.chkLowercase->checkState(); }
-    void setLowercaseState(Qt::CheckState state) override { ui.chkLowercase->setCheckState(state); }
-    Qt::CheckState uppercaseState() const override { return ui.chkUppercase->checkState(); }
+    using FormControls::FormControls;
 
     void clearClipboard() override { QGuiApplication::clipboard()->clear(); }
-    void putSecretOnClipboard(const QString &password) override
-    {
-        PutSecretOnClipboard(*QGuiApplication::clipboard(), password);
-    }
-
-private:
-    Ui::frmMain &ui;
 };
 
 } // namespace
@@ -56,13 +35,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
-    // The layout is fixed to the pixel, so the window keeps its size, grown
-    // only for a larger font.
-    ScaleLayoutToFonts(*this, *ui->txtPassword);
-    KeepTabStopOnCheckedChoice({ ui->optAny, ui->optThis });
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                   | Qt::WindowCloseButtonHint);
+    SetUpFixedForm(*this, *ui->txtPassword, *ui->optAny, *ui->optThis);
     // The first control in the tab order that can take the focus.
     ui->txtPassword->setFocus();
 
@@ -94,10 +67,7 @@ void TfrmMain::cmdOKClick()
 {
     WindowControls controls(*ui);
     RunQuorvelCommand(controls, SystemRandom());
-    if (const auto hint = StrengthHint(controls)) {
-        ui->txtPassword->setToolTip(*hint);
-        ui->txtPassword->setAccessibleDescription(*hint);
-    }
+    ShowStrength(*ui->txtPassword, StrengthHint(controls));
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

@@ -24,11 +24,6 @@ bool Unchecked(Qt::CheckState state)
     return state == Qt::Unchecked;
 }
 
-QString AllowedText(const QuorvelControls &controls)
-{
-    return controls.anyChecked() ? QString() : controls.charsText();
-}
-
 Casing CasingOf(const QuorvelControls &controls)
 {
     return ::CasingOf(controls.lowercaseState(), controls.uppercaseState());
@@ -41,7 +36,7 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
     Resume([&] { controls.setGenerateEnabled(false); });
     Resume([&] {
         if (controls.lengthText().isEmpty())
-            controls.setLengthText(QStringLiteral("8"));
+            controls.setLengthText(DefaultLengthText);
     });
     Resume([&] {
         if (controls.charsText().isEmpty())
@@ -84,7 +79,7 @@ std::optional<QString> StrengthHint(const QuorvelControls &controls)
     if (!length)
         return std::nullopt;
     const Strength strength = PasswordStrength(*length, AllowedText(controls), CasingOf(controls));
-    return StrengthHint(controls.passwordText(), strength.bits);
+    return DescribeStrength(controls.passwordText(), strength.bits);
 }
 
 } // namespace quorvel

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/controls.h"
+
 #include <QString>
-#include <Qt>
 
 #include <optional>
 
@@ -10,30 +11,13 @@ class RandomSource;
 
 namespace quorvel {
 
-// What the first edition's generate command needs of the window, so that it
-// runs the same on the real controls and on a plain fake in tests. Any of
-// these may throw; the command then skips that statement and goes on.
-class QuorvelControls
+// The first edition's press also empties the clipboard before filling it, as
+// a statement of its own. Any control may throw; the command then skips that
+// statement and goes on.
+class QuorvelControls : public Controls
 {
 public:
-    virtual ~QuorvelControls() = default;
-
-    virtual QString lengthText() const = 0;
-    virtual void setLengthText(const QString &text) = 0;
-    virtual QString charsText() const = 0;
-    virtual void setCharsText(const QString &text) = 0;
-    virtual QString passwordText() const = 0;
-    virtual void setPasswordText(const QString &text) = 0;
-    virtual void setGenerateEnabled(bool enabled) = 0;
-    virtual bool anyChecked() const = 0;
-    virtual Qt::CheckState lowercaseState() const = 0;
-    virtual void setLowercaseState(Qt::CheckState state) = 0;
-    virtual Qt::CheckState uppercaseState() const = 0;
-
     virtual void clearClipboard() = 0;
-    // Plain text marked as a secret, so clipboard managers keep it out of
-    // their history.
-    virtual void putSecretOnClipboard(const QString &password) = 0;
 };
 
 // One press of the first edition's button, statement by statement: each

@@ -160,7 +160,7 @@ private slots:
     {
         FakeGenerateControls controls { ControlState() };
         RunGenerateCommand(controls, SystemRandom());
-        QCOMPARE(controls.events, QStringList({ "disable", "enable", "clipboard" }));
+        QCOMPARE(controls.events, QStringList({ "disable", "enable", "put" }));
     }
 
     void failingLengthStopsBeforeTheClipboard()
@@ -182,7 +182,7 @@ private slots:
     {
         QFETCH(QString, failing);
         FakeGenerateControls controls { ControlState() };
-        controls.failing = failing;
+        controls.failing = QStringList { failing };
         QVERIFY_THROWS_EXCEPTION(std::runtime_error, RunGenerateCommand(controls, SystemRandom()));
         QCOMPARE(controls.events, QStringList({ "disable", "enable" }));
         QCOMPARE(controls.state.clipboard, ControlState().clipboard);

@@ -174,8 +174,10 @@ private slots:
         QFETCH(QString, clipboard);
 
         FakeQuorvelControls controls { ControlState() };
-        controls.clearFails = clearFails;
-        controls.putFails = putFails;
+        if (clearFails)
+            controls.failing.append(QStringLiteral("clearClipboard"));
+        if (putFails)
+            controls.failing.append(QStringLiteral("putSecretOnClipboard"));
         ScriptedRandom random(Codes("abcdefgh"));
         RunQuorvelCommand(controls, random);
         QCOMPARE(controls.state.password, QStringLiteral("abcdefgh"));

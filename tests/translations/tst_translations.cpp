@@ -68,7 +68,7 @@ private slots:
         QFETCH(double, bits);
         QFETCH(QString, hint);
         InstallTranslations(*qApp, QLocale(locale));
-        QCOMPARE(StrengthHint(QStringLiteral("x"), bits), hint);
+        QCOMPARE(DescribeStrength(QStringLiteral("x"), bits), hint);
     }
 
     // The box's context menu (Copy, Select All) speaks the language where
@@ -109,7 +109,7 @@ private slots:
         if (expected.isEmpty())
             QSKIP("run by ctest with a language in the environment");
         InstallTranslations(*qApp);
-        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), expected);
+        QCOMPARE(DescribeStrength(QStringLiteral("x"), 39), expected);
     }
 
     // A second call replaces the first language rather than stacking on it.
@@ -117,9 +117,11 @@ private slots:
     {
         InstallTranslations(*qApp, QLocale(QStringLiteral("de")));
         InstallTranslations(*qApp, QLocale(QStringLiteral("sv")));
-        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), QStringLiteral("cirka 39 bitar entropi"));
+        QCOMPARE(DescribeStrength(QStringLiteral("x"), 39),
+                 QStringLiteral("cirka 39 bitar entropi"));
         InstallTranslations(*qApp, QLocale(QStringLiteral("fr")));
-        QCOMPARE(StrengthHint(QStringLiteral("x"), 39), QStringLiteral("about 39 bits of entropy"));
+        QCOMPARE(DescribeStrength(QStringLiteral("x"), 39),
+                 QStringLiteral("about 39 bits of entropy"));
     }
 };
 

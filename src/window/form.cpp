@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/form.h"
+
+#include "window/fontscaledlayout.h"
+#include "window/keyboardfocus.h"
+
+#include <QLineEdit>
+#include <QRadioButton>
+
+void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRadioButton &these)
+{
+    window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                          | Qt::WindowCloseButtonHint);
+    ScaleLayoutToFonts(window, password);
+    KeepTabStopOnCheckedChoice({ &any, &these });
+}
+
+void ShowStrength(QLineEdit &password, const std::optional<QString> &description)
+{
+    if (!description)
+        return;
+    password.setToolTip(*description);
+    password.setAccessibleDescription(*description);
+}

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+class QLineEdit;
+class QRadioButton;
+class QWidget;
+
+// What both windows do to their form once it is set up: a fixed single
+// border (no maximize button, no resizing), the layout grown to the
+// desktop's font, and Tab entering the two choices at the checked one.
+void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRadioButton &these);
+
+// After a press: the password box describes the password it shows, to the
+// pointer and to a screen reader; nothing changes when the press made none.
+void ShowStrength(QLineEdit &password, const std::optional<QString> &description);
