@@ -1,15 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clipboard/clipboardhandover.h"
 #include "generate/application.h"
 #include "generate/main.h"
 #include "process/nondumpable.h"
-#include "translations/translations.h"
-#include "window/appicon.h"
-
-#include <QtPlugin>
-
-// PNG files read by name go straight to Qt's own reader: common/pngreader.cpp.
-Q_IMPORT_PLUGIN(PngReaderPlugin)
+#include "window/program.h"
 
 namespace {
 
@@ -25,16 +18,7 @@ int main(int argc, char *argv[])
 {
     MakeNonDumpable();
     generate::GenerateApplication app(argc, argv);
-    InstallTranslations(app);
-    app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
-    app.setApplicationVersion(QStringLiteral(GENERATE_FILE_VERSION));
-    app.setDesktopFileName(QStringLiteral("generate"));
-
+    SetUpApplication(app, QStringLiteral("generate"), QStringLiteral(GENERATE_FILE_VERSION));
     generate::TfrmMain frmMain;
-    frmMain.show();
-    SetApplicationIconLater(QStringLiteral("generate"));
-    const int exitCode = app.exec();
-    // The password on the clipboard would end with the program.
-    HandOverClipboard(*app.clipboard());
-    return exitCode;
+    return RunWindowProgram(app, frmMain);
 }

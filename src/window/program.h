@@ -1,0 +1,18 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QWidget;
+
+// What either window program does around its one window, once its process is
+// closed to inspection and its application object exists.
+
+// The name, version and desktop entry the desktop shows for the program (the
+// entry ties the window to its icon there), and the desktop's language.
+void SetUpApplication(QApplication &app, const QString &desktopName, const QString &version);
+
+// Shows the window and runs the event loop until it closes, then hands the
+// password on the clipboard over, which would otherwise end with the program.
+int RunWindowProgram(QApplication &app, QWidget &window);
