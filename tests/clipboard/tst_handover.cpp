@@ -27,9 +27,10 @@ private slots:
                                       << "pässword";
         QTest::addRow("pressed, Wayland with XWayland") << "wayland" << true << true << "secret:abc"
                                                         << "abc";
-        QTest::addRow("pressed, Wayland without XWayland")
-            << "wayland" << true << true << "secret:abc"
-            << "abc";
+        // The longest password a window makes: the first edition's 99 characters.
+        const QString longest = QString(99, u'~');
+        QTest::addRow("pressed, Wayland, the longest password")
+            << "wayland" << true << true << "secret:" + longest << longest;
         QTest::addRow("pressed, neither DISPLAY nor WAYLAND_DISPLAY")
             << "wayland" << false << true << "secret:abc" << nothing;
         QTest::addRow("never pressed") << "xcb" << true << false << "none" << nothing;

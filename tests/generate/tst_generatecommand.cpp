@@ -35,6 +35,40 @@ private slots:
             s.any = true;
             s.password = s.clipboard = thirty;
         });
+        // Each repair's boundary: the largest value it leaves alone, the
+        // smallest it repairs.
+        QTest::addRow("length 30 is kept") << With([](ControlState &s) {
+            s.length = "30";
+            s.any = true;
+        }) << thirty << With([&](ControlState &s) {
+            s.length = "30";
+            s.any = true;
+            s.password = s.clipboard = thirty;
+        });
+        QTest::addRow("length 31 becomes 30") << With([](ControlState &s) {
+            s.length = "31";
+            s.any = true;
+        }) << thirty << With([&](ControlState &s) {
+            s.length = "30";
+            s.any = true;
+            s.password = s.clipboard = thirty;
+        });
+        QTest::addRow("length equal to what ABC holds is kept") << With([](ControlState &s) {
+            s.chars = "ABC";
+            s.length = "3";
+        }) << "CbA" << With([](ControlState &s) {
+            s.chars = "ABC";
+            s.length = "3";
+            s.password = s.clipboard = "cba";
+        });
+        QTest::addRow("length one above what ABC holds shrinks") << With([](ControlState &s) {
+            s.chars = "ABC";
+            s.length = "4";
+        }) << "CbA" << With([](ControlState &s) {
+            s.chars = "ABC";
+            s.length = "3";
+            s.password = s.clipboard = "cba";
+        });
         QTest::addRow("ABC shrinks the length to 3")
             << With([](ControlState &s) { s.chars = "ABC"; }) << "CbA" << With([](ControlState &s) {
                    s.chars = "ABC";

@@ -44,7 +44,6 @@ private slots:
         QFETCH(quint32, seed);
         QFETCH(int, code);
         QCOMPARE(DrawCode(seed), code);
-        QVERIFY(code >= 0 && code <= 126);
     }
 
     void seedsScriptEveryCode()

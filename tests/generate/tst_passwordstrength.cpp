@@ -116,7 +116,7 @@ private slots:
         // for its 35 characters would give log2 35, about 5.13.
         const double perCharacter = PasswordStrength(1, DefaultChars, Casing::Lowercase).bits;
         QCOMPARE(std::round(perCharacter * 100) / 100, 5.07);
-        QCOMPARE(std::round(std::log2(35) * 100) / 100, 5.13);
+        QVERIFY(perCharacter < std::log2(35));
     }
 };
 

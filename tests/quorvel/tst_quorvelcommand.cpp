@@ -53,6 +53,17 @@ private slots:
                    s.password = s.clipboard = "ab3";
                })
             << 3 + 96 * 1000;
+        // The longest password the first edition makes reaches the box and
+        // the clipboard whole.
+        const QString longest = QStringLiteral("Ab3~").repeated(25).left(99);
+        QTest::addRow("99 with any character: the longest password") << With([](ControlState &s) {
+            s.any = true;
+            s.length = "99";
+        }) << longest << With([&](ControlState &s) {
+            s.any = true;
+            s.length = "99";
+            s.password = s.clipboard = longest.toLower();
+        }) << 99;
         QTest::addRow("length above the allowed text is kept") << With([](ControlState &s) {
             s.chars = "ab";
             s.length = "3";
