@@ -9,17 +9,19 @@
 #         Wayland clipboard itself.
 #   mutter: GNOME, which offers none: the keeper serves through XWayland and
 #         mutter carries that over.
-# Usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...
+#   kwin: KDE Plasma, which offers data-control as sway does.
+# Usage: wayland_e2e.sh sway|mutter|kwin PROGRAM KEEPER MUTTERKEYS KWINKEYS PRESS-KEYS...
 #   PRESS-KEYS: the keys that press the button from where the focus starts,
 #   as chords such as "shift+Tab" and "space".
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-compositor=${1:?usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...}
+compositor=${1:?usage: wayland_e2e.sh sway|mutter|kwin PROGRAM KEEPER MUTTERKEYS KWINKEYS PRESS-KEYS...}
 e2e_private_copies "${2:?}" "${3:?}"
 program=$E2E_PROGRAM keeper=$E2E_KEEPER
 mutterkeys=${4:?}
-shift 4
+kwinkeys=$(realpath "${5:?}")
+shift 5
 press_keys=("$@")
 app_id=$(basename "$program")
 # The keeper on XWayland ends unless the desktop asks for the clipboard within 5 s.
@@ -34,7 +36,7 @@ as_desktop_user=()
 stop_compositor()
 {
     local pid
-    # The key helper ends its remote-desktop session at the end of its input.
+    # The key helpers end with their input (mutter's, its remote-desktop session).
     if [[ -n ${KEYS_PID-} ]]; then
         [[ -z ${KEYS[1]-} ]] || exec {KEYS[1]}>&-
         wait "$KEYS_PID" 2>/dev/null || true
@@ -64,9 +66,7 @@ start_sway()
     local runtime=$E2E_TMP/sway
     mkdir -m 0700 "$runtime"
     printf 'output HEADLESS-1 resolution 1280x800\nxwayland enable\n' >"$runtime/config"
-    # XWayland's socket folder; made by a user other than root it would keep
-    # root's X servers out.
-    [[ -d /tmp/.X11-unix || $(id -u) -ne 0 ]] || mkdir -m 1777 /tmp/.X11-unix
+    x11_socket_folder
     [[ $(id -u) -ne 0 ]] || chown -R nobody:nogroup "$runtime"
     "${as_desktop_user[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -95,6 +95,10 @@ start_sway()
     swaymsg '[class=Xmessage] focus' >/dev/null
 }
 
+# XWayland's socket folder; made by a user other than root it would keep
+# root's X servers out.
+x11_socket_folder() { [[ -d /tmp/.X11-unix || $(id -u) -ne 0 ]] || mkdir -m 1777 /tmp/.X11-unix; }
+
 sway_socket() { find "$1" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | grep -m1 .; }
 x11_window_shown() { swaymsg -t get_tree | grep -q '"class": "Xmessage"'; }
 
@@ -102,11 +106,7 @@ start_mutter()
 {
     command -v mutter >/dev/null || e2e_die "mutter is not installed (make deps)"
     local runtime=$XDG_RUNTIME_DIR
-    mkdir -m 0700 "$E2E_TMP/home"
-    dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
-    compositor_pids+=($!)
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/bus
-    e2e_wait_for test -S "$runtime/bus" || e2e_die "no D-Bus session bus"
+    start_session_bus
     HOME=$E2E_TMP/home GSETTINGS_BACKEND=memory \
         mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display=wayland-e2e \
         >"$E2E_TMP/compositor.log" 2>&1 &
@@ -127,8 +127,78 @@ start_mutter()
         || e2e_die "no keyboard from mutter's remote desktop"
 }
 
-# Keys by name: X keysyms for mutter, wtype's names for sway.
+start_session_bus()
+{
+    mkdir -m 0700 "$E2E_TMP/home"
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >/dev/null 2>&1 &
+    compositor_pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    e2e_wait_for test -S "$XDG_RUNTIME_DIR/bus" || e2e_die "no D-Bus session bus"
+}
+
+start_kwin()
+{
+    command -v kwin_wayland >/dev/null || e2e_die "KWin is not installed (make deps)"
+    local runtime=$XDG_RUNTIME_DIR bin=$E2E_TMP/kwin
+    start_session_bus
+    x11_socket_folder
+    # KWin 5.27 offers fake input to a client whose desktop file, found by its
+    # executable, names the interface; KWin 6.3 does not read it there, and
+    # offers it only with the permission checks off, which this private
+    # compositor may have.
+    mkdir -p "$E2E_TMP/home/.local/share/applications"
+    cat >"$E2E_TMP/home/.local/share/applications/quorvel-e2e-keys.desktop" <<EOF
+[Desktop Entry]
+Type=Application
+Name=Test keyboard
+NoDisplay=true
+Exec=$kwinkeys
+X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
+EOF
+    # The installed binary carries the file capability cap_sys_resource, whose
+    # exec fails where the bounding set lacks it (as in containers); a copy
+    # carries none. The name stays: KWin's Qt platform runs only in a program
+    # of that name.
+    mkdir "$bin"
+    cp "$(command -v kwin_wayland)" "$bin/kwin_wayland"
+    # Its session programs get its XWayland's DISPLAY (KWin 6 starts XWayland
+    # only when the first X11 program connects) and XAUTHORITY; one tells.
+    cat >"$bin/tell-display" <<EOF
+#!/bin/sh
+printf '%s\n' "\$DISPLAY" "\${XAUTHORITY-}" >"$runtime/display.tmp" && mv "$runtime/display.tmp" "$runtime/display"
+EOF
+    chmod +x "$bin/tell-display"
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
+        HOME="$E2E_TMP/home" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+        "$bin/kwin_wayland" --virtual --xwayland --socket wayland-e2e --width 1280 --height 800 \
+        --no-lockscreen "$bin/tell-display" >"$E2E_TMP/compositor.log" 2>&1 &
+    compositor_pids=("$!" "${compositor_pids[@]}")
+    export WAYLAND_DISPLAY=wayland-e2e
+    e2e_wait_for test -S "$runtime/wayland-e2e" || e2e_die "KWin did not start"
+    e2e_wait_for test -s "$runtime/display" || e2e_die "KWin gave no DISPLAY"
+    { read -r DISPLAY && read -r XAUTHORITY; } <"$runtime/display" || e2e_die "KWin gave no DISPLAY"
+    [[ -n $DISPLAY ]] || e2e_die "KWin has no XWayland"
+    export DISPLAY
+    if [[ -n $XAUTHORITY ]]; then export XAUTHORITY; else unset XAUTHORITY; fi
+
+    # A keyboard must exist before the program starts, or Qt binds none.
+    coproc KEYS { exec "$kwinkeys"; }
+    local reply
+    read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ready ]] \
+        || e2e_die "no keyboard from KWin's fake input"
+    # An X11 program, as a session has: KWin 6 hands a copy to X11 programs
+    # only if XWayland ran when it was made, and KWin takes an X11 program's
+    # copy only while an X11 window has the focus, which it gets back when the
+    # window under test closes.
+    x11 xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
+    compositor_pids+=($!)
+    e2e_wait_for x11 xdotool search --class Xmessage >/dev/null || e2e_die "the X11 window did not show"
+}
+
+# Keys by name: X keysyms for mutter, Linux key codes for KWin, wtype's names
+# for sway.
 declare -A keysyms=([space]=20 [Tab]=ff09 [shift]=ffe1 [alt]=ffe9 [F4]=ffc1)
+declare -A keycodes=([space]=57 [Tab]=15 [shift]=42 [alt]=56 [F4]=62)
 
 press()
 {
@@ -143,7 +213,9 @@ press()
             wtype "${args[@]}"
         else
             args=()
-            for key in "${keys[@]}"; do args+=("${keysyms[$key]}"); done
+            for key in "${keys[@]}"; do
+                if [[ $compositor == mutter ]]; then args+=("${keysyms[$key]}"); else args+=("${keycodes[$key]}"); fi
+            done
             echo "${args[*]}" >&"${KEYS[1]}"
             read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ok ]] || return 1
         fi
@@ -176,16 +248,17 @@ one_keeper() { e2e_one_keeper "$keeper"; }
 older_than() { (($(ps -o etimes= -p "$1") > $2)); }
 
 # The window's requests to the compositor as WAYLAND_DEBUG shows them; only
-# these lines, which hold no text of the window, are kept.
+# these lines, which hold no text of the window, are kept. libwayland 1.21
+# writes an object as interface@id, 1.23 as interface#id.
 toplevel_log=$E2E_TMP/toplevel.log
 start_window()
 {
     [[ -x $program ]] || e2e_die "no program at $program"
     : >"$toplevel_log"
     WAYLAND_DEBUG=client "$program" >/dev/null \
-        2> >(grep --line-buffered -oE 'xdg_toplevel@[0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard@[0-9]+\.enter\(' >"$toplevel_log") &
+        2> >(grep --line-buffered -oE 'xdg_toplevel[@#][0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard[@#][0-9]+\.enter\(' >"$toplevel_log") &
     E2E_PROGRAM_PID=$!
-    e2e_wait_for grep -q 'wl_keyboard@[0-9]*\.enter(' "$toplevel_log" || e2e_die "the window got no keyboard focus"
+    e2e_wait_for grep -q 'wl_keyboard[@#][0-9]*\.enter(' "$toplevel_log" || e2e_die "the window got no keyboard focus"
 }
 request() { grep -oE "\.$1\(.*\)" "$toplevel_log" | tail -n1; }
 
