@@ -186,13 +186,12 @@ EOF
     local reply
     read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ready ]] \
         || e2e_die "no keyboard from KWin's fake input"
-    # An X11 program, as a session has: KWin 6 hands a copy to X11 programs
-    # only if XWayland ran when it was made, and KWin takes an X11 program's
-    # copy only while an X11 window has the focus, which it gets back when the
-    # window under test closes.
-    x11 xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
+    # An X11 window, as a session has: KWin 6 hands a copy to X11 programs
+    # only if XWayland ran when it was made, and KWin lets X11 programs at the
+    # clipboard only while an X11 window has the focus.
+    x11_run xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
     compositor_pids+=($!)
-    e2e_wait_for x11 xdotool search --class Xmessage >/dev/null || e2e_die "the X11 window did not show"
+    e2e_wait_for x11_run xdotool search --class Xmessage >/dev/null || e2e_die "the X11 window did not show"
 }
 
 # Keys by name: X keysyms for mutter, Linux key codes for KWin, wtype's names
@@ -223,14 +222,24 @@ press()
     done
 }
 
-# X11 programs, as the compositor's user; on sway with the X11 window focused.
+# X11 programs, as the compositor's user; on sway and KWin with the X11
+# window focused.
 x11()
 {
-    if [[ $compositor == sway ]]; then
-        swaymsg '[class=Xmessage] focus' >/dev/null
-    fi
-    "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ "$@"
+    case $compositor in
+        sway) swaymsg '[class=Xmessage] focus' >/dev/null ;;
+        # As a taskbar asks; --sync waits until KWin has made it active.
+        kwin) x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowactivate --sync ;;
+    esac
+    x11_run "$@"
 }
+# KWin 5.27 stops handing the Wayland clipboard to X11 programs for good when
+# an X11 window takes the focus just as a closing window's copy goes: its own
+# claim of the X clipboard comes back to it as another program's, whose
+# contents it then waits for. The X11 window waits minimized while the window
+# under test is open, and x11 brings it back.
+x11_window_aside() { x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowminimize --sync; }
+x11_run() { "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ "$@"; }
 x11_paste() { x11 xclip -o -selection clipboard 2>/dev/null; }
 x11_targets() { x11 xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 
@@ -254,6 +263,7 @@ toplevel_log=$E2E_TMP/toplevel.log
 start_window()
 {
     [[ -x $program ]] || e2e_die "no program at $program"
+    [[ $compositor != kwin ]] || x11_window_aside || e2e_die "the X11 window did not go aside"
     : >"$toplevel_log"
     WAYLAND_DEBUG=client "$program" >/dev/null \
         2> >(grep --line-buffered -oE 'xdg_toplevel[@#][0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard[@#][0-9]+\.enter\(' >"$toplevel_log") &
