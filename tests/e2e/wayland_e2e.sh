@@ -20,7 +20,7 @@ compositor=${1:?usage: wayland_e2e.sh sway|mutter|kwin PROGRAM KEEPER MUTTERKEYS
 e2e_private_copies "${2:?}" "${3:?}"
 program=$E2E_PROGRAM keeper=$E2E_KEEPER
 mutterkeys=${4:?}
-kwinkeys=$(realpath "${5:?}")
+kwinkeys=${5:?}
 shift 5
 press_keys=("$@")
 app_id=$(basename "$program")
@@ -142,19 +142,6 @@ start_kwin()
     local runtime=$XDG_RUNTIME_DIR bin=$E2E_TMP/kwin
     start_session_bus
     x11_socket_folder
-    # KWin 5.27 offers fake input to a client whose desktop file, found by its
-    # executable, names the interface; KWin 6.3 does not read it there, and
-    # offers it only with the permission checks off, which this private
-    # compositor may have.
-    mkdir -p "$E2E_TMP/home/.local/share/applications"
-    cat >"$E2E_TMP/home/.local/share/applications/quorvel-e2e-keys.desktop" <<EOF
-[Desktop Entry]
-Type=Application
-Name=Test keyboard
-NoDisplay=true
-Exec=$kwinkeys
-X-KDE-Wayland-Interfaces=org_kde_kwin_fake_input
-EOF
     # The installed binary carries the file capability cap_sys_resource, whose
     # exec fails where the bounding set lacks it (as in containers); a copy
     # carries none. The name stays: KWin's Qt platform runs only in a program
@@ -168,7 +155,11 @@ EOF
 printf '%s\n' "\$DISPLAY" "\${XAUTHORITY-}" >"$runtime/display.tmp" && mv "$runtime/display.tmp" "$runtime/display"
 EOF
     chmod +x "$bin/tell-display"
-    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME -u XDG_DATA_DIRS -u XDG_CONFIG_DIRS \
+    # Its settings go to the private HOME. Fake input is for trusted clients
+    # only; a private compositor may trust all its clients (KWin 5.27 and 6.3
+    # both honour the variable; 6.3 ignores the desktop files that 5.27 reads
+    # for it).
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
         HOME="$E2E_TMP/home" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
         "$bin/kwin_wayland" --virtual --xwayland --socket wayland-e2e --width 1280 --height 800 \
         --no-lockscreen "$bin/tell-display" >"$E2E_TMP/compositor.log" 2>&1 &
