@@ -91,7 +91,13 @@ start_sway()
     # sway lets X11 programs at the clipboard only while one has it.
     "${as_desktop_user[@]}" xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
     compositor_pids+=($!)
-    e2e_wait_for x11_window_shown || e2e_die "the X11 window did not show"
+    # Sway 1.10 now and then never shows a new X11 window (its surface is
+    # tied to the window but never mapped); mapped again, it shows.
+    if ! E2E_TIMEOUT=3 e2e_wait_for x11_window_shown; then
+        x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowunmap --sync windowmap --sync \
+            >/dev/null || true
+        e2e_wait_for x11_window_shown || e2e_die "the X11 window did not show"
+    fi
     swaymsg '[class=Xmessage] focus' >/dev/null
 }
 
