@@ -11,7 +11,8 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-w
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \
-            libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux
+            libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
+            kwin-wayland plasma-wayland-protocols
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev

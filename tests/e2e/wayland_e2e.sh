@@ -9,17 +9,19 @@
 #         Wayland clipboard itself.
 #   mutter: GNOME, which offers none: the keeper serves through XWayland and
 #         mutter carries that over.
-# Usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...
+#   kwin: KDE Plasma, which offers data-control as sway does.
+# Usage: wayland_e2e.sh sway|mutter|kwin PROGRAM KEEPER MUTTERKEYS KWINKEYS PRESS-KEYS...
 #   PRESS-KEYS: the keys that press the button from where the focus starts,
 #   as chords such as "shift+Tab" and "space".
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-compositor=${1:?usage: wayland_e2e.sh sway|mutter PROGRAM KEEPER MUTTERKEYS PRESS-KEYS...}
+compositor=${1:?usage: wayland_e2e.sh sway|mutter|kwin PROGRAM KEEPER MUTTERKEYS KWINKEYS PRESS-KEYS...}
 e2e_private_copies "${2:?}" "${3:?}"
 program=$E2E_PROGRAM keeper=$E2E_KEEPER
 mutterkeys=${4:?}
-shift 4
+kwinkeys=${5:?}
+shift 5
 press_keys=("$@")
 app_id=$(basename "$program")
 # The keeper on XWayland ends unless the desktop asks for the clipboard within 5 s.
@@ -34,7 +36,7 @@ as_desktop_user=()
 stop_compositor()
 {
     local pid
-    # The key helper ends its remote-desktop session at the end of its input.
+    # The key helpers end with their input (mutter's, its remote-desktop session).
     if [[ -n ${KEYS_PID-} ]]; then
         [[ -z ${KEYS[1]-} ]] || exec {KEYS[1]}>&-
         wait "$KEYS_PID" 2>/dev/null || true
@@ -64,9 +66,7 @@ start_sway()
     local runtime=$E2E_TMP/sway
     mkdir -m 0700 "$runtime"
     printf 'output HEADLESS-1 resolution 1280x800\nxwayland enable\n' >"$runtime/config"
-    # XWayland's socket folder; made by a user other than root it would keep
-    # root's X servers out.
-    [[ -d /tmp/.X11-unix || $(id -u) -ne 0 ]] || mkdir -m 1777 /tmp/.X11-unix
+    x11_socket_folder
     [[ $(id -u) -ne 0 ]] || chown -R nobody:nogroup "$runtime"
     "${as_desktop_user[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
         WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
@@ -91,9 +91,19 @@ start_sway()
     # sway lets X11 programs at the clipboard only while one has it.
     "${as_desktop_user[@]}" xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
     compositor_pids+=($!)
-    e2e_wait_for x11_window_shown || e2e_die "the X11 window did not show"
+    # Sway 1.10 now and then never shows a new X11 window (its surface is
+    # tied to the window but never mapped); mapped again, it shows.
+    if ! E2E_TIMEOUT=3 e2e_wait_for x11_window_shown; then
+        x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowunmap --sync windowmap --sync \
+            >/dev/null || true
+        e2e_wait_for x11_window_shown || e2e_die "the X11 window did not show"
+    fi
     swaymsg '[class=Xmessage] focus' >/dev/null
 }
+
+# XWayland's socket folder; made by a user other than root it would keep
+# root's X servers out.
+x11_socket_folder() { [[ -d /tmp/.X11-unix || $(id -u) -ne 0 ]] || mkdir -m 1777 /tmp/.X11-unix; }
 
 sway_socket() { find "$1" -maxdepth 1 -type s -name 'wayland-*' -printf '%f\n' | grep -m1 .; }
 x11_window_shown() { swaymsg -t get_tree | grep -q '"class": "Xmessage"'; }
@@ -102,11 +112,7 @@ start_mutter()
 {
     command -v mutter >/dev/null || e2e_die "mutter is not installed (make deps)"
     local runtime=$XDG_RUNTIME_DIR
-    mkdir -m 0700 "$E2E_TMP/home"
-    dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
-    compositor_pids+=($!)
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$runtime/bus
-    e2e_wait_for test -S "$runtime/bus" || e2e_die "no D-Bus session bus"
+    start_session_bus
     HOME=$E2E_TMP/home GSETTINGS_BACKEND=memory \
         mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display=wayland-e2e \
         >"$E2E_TMP/compositor.log" 2>&1 &
@@ -127,8 +133,68 @@ start_mutter()
         || e2e_die "no keyboard from mutter's remote desktop"
 }
 
-# Keys by name: X keysyms for mutter, wtype's names for sway.
+start_session_bus()
+{
+    mkdir -m 0700 "$E2E_TMP/home"
+    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >/dev/null 2>&1 &
+    compositor_pids+=($!)
+    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
+    e2e_wait_for test -S "$XDG_RUNTIME_DIR/bus" || e2e_die "no D-Bus session bus"
+}
+
+start_kwin()
+{
+    command -v kwin_wayland >/dev/null || e2e_die "KWin is not installed (make deps)"
+    local runtime=$XDG_RUNTIME_DIR bin=$E2E_TMP/kwin
+    start_session_bus
+    x11_socket_folder
+    # The installed binary carries the file capability cap_sys_resource, whose
+    # exec fails where the bounding set lacks it (as in containers); a copy
+    # carries none. The name stays: KWin's Qt platform runs only in a program
+    # of that name.
+    mkdir "$bin"
+    cp "$(command -v kwin_wayland)" "$bin/kwin_wayland"
+    # Its session programs get its XWayland's DISPLAY (KWin 6 starts XWayland
+    # only when the first X11 program connects) and XAUTHORITY; one tells.
+    cat >"$bin/tell-display" <<EOF
+#!/bin/sh
+printf '%s\n' "\$DISPLAY" "\${XAUTHORITY-}" >"$runtime/display.tmp" && mv "$runtime/display.tmp" "$runtime/display"
+EOF
+    chmod +x "$bin/tell-display"
+    # Its settings go to the private HOME. Fake input is for trusted clients
+    # only; a private compositor may trust all its clients (KWin 5.27 and 6.3
+    # both honour the variable; 6.3 ignores the desktop files that 5.27 reads
+    # for it).
+    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
+        HOME="$E2E_TMP/home" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+        "$bin/kwin_wayland" --virtual --xwayland --socket wayland-e2e --width 1280 --height 800 \
+        --no-lockscreen "$bin/tell-display" >"$E2E_TMP/compositor.log" 2>&1 &
+    compositor_pids=("$!" "${compositor_pids[@]}")
+    export WAYLAND_DISPLAY=wayland-e2e
+    e2e_wait_for test -S "$runtime/wayland-e2e" || e2e_die "KWin did not start"
+    e2e_wait_for test -s "$runtime/display" || e2e_die "KWin gave no DISPLAY"
+    { read -r DISPLAY && read -r XAUTHORITY; } <"$runtime/display" || e2e_die "KWin gave no DISPLAY"
+    [[ -n $DISPLAY ]] || e2e_die "KWin has no XWayland"
+    export DISPLAY
+    if [[ -n $XAUTHORITY ]]; then export XAUTHORITY; else unset XAUTHORITY; fi
+
+    # A keyboard must exist before the program starts, or Qt binds none.
+    coproc KEYS { exec "$kwinkeys"; }
+    local reply
+    read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ready ]] \
+        || e2e_die "no keyboard from KWin's fake input"
+    # An X11 window, as a session has: KWin 6 hands a copy to X11 programs
+    # only if XWayland ran when it was made, and KWin lets X11 programs at the
+    # clipboard only while an X11 window has the focus.
+    x11_run xmessage -name quorvel-e2e x11 >/dev/null 2>&1 &
+    compositor_pids+=($!)
+    e2e_wait_for x11_run xdotool search --class Xmessage >/dev/null || e2e_die "the X11 window did not show"
+}
+
+# Keys by name: X keysyms for mutter, Linux key codes for KWin, wtype's names
+# for sway.
 declare -A keysyms=([space]=20 [Tab]=ff09 [shift]=ffe1 [alt]=ffe9 [F4]=ffc1)
+declare -A keycodes=([space]=57 [Tab]=15 [shift]=42 [alt]=56 [F4]=62)
 
 press()
 {
@@ -143,7 +209,9 @@ press()
             wtype "${args[@]}"
         else
             args=()
-            for key in "${keys[@]}"; do args+=("${keysyms[$key]}"); done
+            for key in "${keys[@]}"; do
+                if [[ $compositor == mutter ]]; then args+=("${keysyms[$key]}"); else args+=("${keycodes[$key]}"); fi
+            done
             echo "${args[*]}" >&"${KEYS[1]}"
             read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ok ]] || return 1
         fi
@@ -151,14 +219,24 @@ press()
     done
 }
 
-# X11 programs, as the compositor's user; on sway with the X11 window focused.
+# X11 programs, as the compositor's user; on sway and KWin with the X11
+# window focused.
 x11()
 {
-    if [[ $compositor == sway ]]; then
-        swaymsg '[class=Xmessage] focus' >/dev/null
-    fi
-    "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ "$@"
+    case $compositor in
+        sway) swaymsg '[class=Xmessage] focus' >/dev/null ;;
+        # As a taskbar asks; --sync waits until KWin has made it active.
+        kwin) x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowactivate --sync ;;
+    esac
+    x11_run "$@"
 }
+# KWin 5.27 stops handing the Wayland clipboard to X11 programs for good when
+# an X11 window takes the focus just as a closing window's copy goes: its own
+# claim of the X clipboard comes back to it as another program's, whose
+# contents it then waits for. The X11 window waits minimized while the window
+# under test is open, and x11 brings it back.
+x11_window_aside() { x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowminimize --sync; }
+x11_run() { "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ "$@"; }
 x11_paste() { x11 xclip -o -selection clipboard 2>/dev/null; }
 x11_targets() { x11 xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
 
@@ -176,16 +254,18 @@ one_keeper() { e2e_one_keeper "$keeper"; }
 older_than() { (($(ps -o etimes= -p "$1") > $2)); }
 
 # The window's requests to the compositor as WAYLAND_DEBUG shows them; only
-# these lines, which hold no text of the window, are kept.
+# these lines, which hold no text of the window, are kept. libwayland 1.21
+# writes an object as interface@id, 1.23 as interface#id.
 toplevel_log=$E2E_TMP/toplevel.log
 start_window()
 {
     [[ -x $program ]] || e2e_die "no program at $program"
+    [[ $compositor != kwin ]] || x11_window_aside || e2e_die "the X11 window did not go aside"
     : >"$toplevel_log"
     WAYLAND_DEBUG=client "$program" >/dev/null \
-        2> >(grep --line-buffered -oE 'xdg_toplevel@[0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard@[0-9]+\.enter\(' >"$toplevel_log") &
+        2> >(grep --line-buffered -oE 'xdg_toplevel[@#][0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard[@#][0-9]+\.enter\(' >"$toplevel_log") &
     E2E_PROGRAM_PID=$!
-    e2e_wait_for grep -q 'wl_keyboard@[0-9]*\.enter(' "$toplevel_log" || e2e_die "the window got no keyboard focus"
+    e2e_wait_for grep -q 'wl_keyboard[@#][0-9]*\.enter(' "$toplevel_log" || e2e_die "the window got no keyboard focus"
 }
 request() { grep -oE "\.$1\(.*\)" "$toplevel_log" | tail -n1; }
 
