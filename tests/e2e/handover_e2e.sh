@@ -19,20 +19,7 @@ no_keeper() { e2e_no_keeper "$keeper"; }
 one_keeper() { e2e_one_keeper "$keeper"; }
 # Its own session, away from the terminal's.
 own_session() { [[ $(ps -o sid= -p "$1" | tr -d ' ') == "$1" ]]; }
-not_in() { ! grep -qF -e "$2" "$1"; }
 unreadable() { ! cat "$1" >/dev/null 2>&1; }
-
-# Closes the window as its close button would and waits for the program to
-# end; closed_ms is how long that took.
-close_window()
-{
-    local start=$EPOCHREALTIME end
-    "$closewindow" "$E2E_WINDOW"
-    wait "$E2E_PROGRAM_PID" || true
-    end=$EPOCHREALTIME
-    E2E_PROGRAM_PID=
-    closed_ms=$(((${end/./} - ${start/./}) / 1000))
-}
 
 e2e_start_xvfb
 
@@ -41,9 +28,9 @@ e2e_start_program "$program"
 e2e_find_window
 e2e_click "${button[@]}"
 password=$(e2e_wait_clipboard_change "") || e2e_die "the press put nothing on the clipboard"
-close_window
-e2e_log "the program ended $closed_ms ms after the close"
-e2e_check "closing gives the shell back at once" test "$closed_ms" -lt 2000
+e2e_close_window "$closewindow"
+e2e_log "the program ended $E2E_CLOSED_MS ms after the close"
+e2e_check "closing gives the shell back at once" test "$E2E_CLOSED_MS" -lt 2000
 e2e_check "the password still pastes after the window closed" e2e_wait_for e2e_clipboard_is "$password"
 targets=$(e2e_clipboard_targets) || targets=
 e2e_check "it is still plain text" e2e_plain_text "$targets"
@@ -52,11 +39,11 @@ e2e_check "one keeper serves it" one_keeper
 pid=$(keepers | head -n1)
 if [[ -n $pid ]]; then
     e2e_check "the keeper left the window's session" own_session "$pid"
-    e2e_check "the password is not on the keeper's command line" not_in "/proc/$pid/cmdline" "$password"
+    e2e_check "the password is not on the keeper's command line" e2e_not_in "/proc/$pid/cmdline" "$password"
     # Root reads the keeper's environment; another user cannot at all, the
     # keeper being not dumpable.
     if ((EUID == 0)); then
-        e2e_check "the password is not in the keeper's environment" not_in "/proc/$pid/environ" "$password"
+        e2e_check "the password is not in the keeper's environment" e2e_not_in "/proc/$pid/environ" "$password"
     else
         e2e_check "the keeper's environment is out of this user's reach" unreadable "/proc/$pid/environ"
     fi
@@ -68,7 +55,7 @@ e2e_check "the other program's text pastes" e2e_clipboard_is "copied by another 
 # Closed without a press: nothing is handed over.
 e2e_start_program "$program"
 e2e_find_window
-close_window
+e2e_close_window "$closewindow"
 e2e_check "a window closed without a press leaves nothing running" no_keeper
 e2e_check "and leaves the clipboard alone" e2e_clipboard_is "copied by another program"
 
@@ -79,7 +66,7 @@ e2e_click "${button[@]}"
 e2e_wait_clipboard_change "copied by another program" >/dev/null \
     || e2e_die "the press put nothing on the clipboard"
 e2e_copy "copied after the press"
-close_window
+e2e_close_window "$closewindow"
 e2e_check "a password already replaced leaves nothing running" no_keeper
 e2e_check "and the other program's text stays" e2e_clipboard_is "copied after the press"
 
@@ -91,7 +78,7 @@ e2e_find_window
 e2e_click "${button[@]}"
 e2e_wait_clipboard_change "copied after the press" >/dev/null \
     || e2e_die "the press put nothing on the clipboard"
-close_window
+e2e_close_window "$closewindow"
 e2e_check "on such a desktop the password is handed over" one_keeper
 e2e_check "and the keeper ends when nothing asks for it" e2e_wait_for no_keeper
 

@@ -27,6 +27,11 @@
 #                             waits until the clipboard's text differs from
 #                             OLD, then prints it
 #   e2e_stop_program          stops the program
+#   e2e_close_window CLOSEWINDOW
+#                             closes E2E_WINDOW as its close button would
+#                             (with the helper program CLOSEWINDOW) and waits
+#                             for the program to end; E2E_CLOSED_MS is how
+#                             long that took
 #   e2e_end PID               ends a process this script started: asked to
 #                             end, then killed if it has not within 5 s
 #   e2e_clipboard_is TEXT     whether the clipboard's text is TEXT
@@ -45,6 +50,7 @@
 #                             from the program at KEEPER (a private copy)
 #   e2e_no_keeper KEEPER, e2e_one_keeper KEEPER
 #                             whether none, or exactly one, runs
+#   e2e_not_in FILE TEXT      whether FILE does not hold TEXT
 #   e2e_has_length TEXT N     whether TEXT has N characters
 #   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
 #                             bracket-expression RANGES ('a-z0-9')
@@ -154,6 +160,16 @@ e2e_start_program()
     [[ -x $1 ]] || e2e_die "no program at $1"
     "$@" >"$E2E_TMP/program.out" 2>"$E2E_TMP/program.err" &
     E2E_PROGRAM_PID=$!
+}
+
+e2e_close_window()
+{
+    local start=$EPOCHREALTIME end
+    "$1" "$E2E_WINDOW"
+    wait "$E2E_PROGRAM_PID" || true
+    end=$EPOCHREALTIME
+    E2E_PROGRAM_PID=
+    E2E_CLOSED_MS=$(((${end/./} - ${start/./}) / 1000))
 }
 
 _e2e_gone() { [[ $(ps -o stat= -p "$1" 2>/dev/null) != [^Z]* ]]; }
@@ -295,6 +311,7 @@ e2e_no_keeper() { [[ -z $(e2e_keepers "$@") ]]; }
 e2e_one_keeper() { [[ $(e2e_keepers "$@" | wc -l) -eq 1 ]]; }
 
 # Checks on passwords and clipboard targets: they print nothing.
+e2e_not_in() { ! grep -qF -e "$2" "$1"; }
 e2e_has_length() { [[ ${#1} -eq $2 ]]; }
 e2e_only_from() { [[ $1 =~ ^[$2]*$ ]]; }
 e2e_same() { [[ $1 == "$2" ]]; }

@@ -64,9 +64,7 @@ e2e_check "the window leaves no core dump" no_core "$E2E_PROGRAM_PID"
 
 e2e_click "${button[@]}"
 password=$(e2e_wait_clipboard_change "") || e2e_die "the press put nothing on the clipboard"
-"$closewindow" "$E2E_WINDOW"
-wait "$E2E_PROGRAM_PID" || true
-E2E_PROGRAM_PID=
+e2e_close_window "$closewindow"
 e2e_check "the keeper serves the password" e2e_wait_for e2e_clipboard_is "$password"
 e2e_wait_for keeper_runs || e2e_die "no keeper after the close"
 pid=$(keeper_pid)

@@ -28,8 +28,6 @@ fresh=(/usr/bin/env HOME="$home" TMPDIR="$tmp" XDG_RUNTIME_DIR="$runtime"
 
 no_keeper() { e2e_no_keeper "$keeper"; }
 empty_tree() { [[ -z $(find "$1" -mindepth 1 -print -quit) ]]; }
-# Exit status only: a password found is never shown.
-not_in() { ! grep -qF -e "$2" "$1"; }
 
 e2e_start_xvfb
 e2e_start_program "${fresh[@]}" "$program"
@@ -44,9 +42,7 @@ for ((press = 1; press <= presses; press++)); do
     passwords+=("$password")
 done
 
-"$closewindow" "$E2E_WINDOW"
-wait "$E2E_PROGRAM_PID" || true
-E2E_PROGRAM_PID=
+e2e_close_window "$closewindow"
 # The keeper now serves the last password; another copy ends it, so that
 # whatever it would write is written before the folders are checked.
 e2e_check "the keeper serves the last password" e2e_wait_for e2e_clipboard_is "$password"
@@ -57,9 +53,9 @@ e2e_check "Qt's logging reached stderr, so there was output to search" \
     test -s "$E2E_TMP/program.err"
 for ((press = 1; press <= presses; press++)); do
     e2e_check "stdout holds no password of press $press" \
-        not_in "$E2E_TMP/program.out" "${passwords[press - 1]}"
+        e2e_not_in "$E2E_TMP/program.out" "${passwords[press - 1]}"
     e2e_check "stderr holds no password of press $press" \
-        not_in "$E2E_TMP/program.err" "${passwords[press - 1]}"
+        e2e_not_in "$E2E_TMP/program.err" "${passwords[press - 1]}"
 done
 e2e_check "HOME stays empty" empty_tree "$home"
 e2e_check "TMPDIR stays empty" empty_tree "$tmp"
