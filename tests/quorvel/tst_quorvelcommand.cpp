@@ -151,13 +151,9 @@ private slots:
         ScriptedRandom random(Codes(drawn));
         RunQuorvelCommand(controls, random);
 
-        QCOMPARE(controls.state.length, after.length);
-        QCOMPARE(controls.state.chars, after.chars);
-        QCOMPARE(controls.state.lower, after.lower);
-        QCOMPARE(controls.state.password, after.password);
-        QCOMPARE(controls.state.clipboard, after.clipboard);
-        QVERIFY(controls.state == after);
-        QVERIFY(controls.enabled);
+        CheckPressLeft(controls, after);
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(random.draws(), draws);
     }
 
