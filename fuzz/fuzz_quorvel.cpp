@@ -44,7 +44,8 @@ void CheckPress(const ControlState &before, const FakeQuorvelControls &controls)
     Require(after.lower == (noCaseBox ? Qt::Checked : before.lower),
             "lowercase box ticked only when no box was");
     // Refused as a whole: clearing and filling both throw.
-    const bool copied = !controls.putFails && !after.password.isEmpty();
+    const bool copied
+        = !controls.failing.contains(u"putSecretOnClipboard") && !after.password.isEmpty();
     Require(after.clipboard == (copied ? after.password : before.clipboard),
             "the clipboard holds the password, or what it held when it fails or the "
             "password is empty");
