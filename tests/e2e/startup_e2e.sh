@@ -3,8 +3,8 @@
 # What a window brings along to start, on a real X server: its icon offers
 # pictures for a title bar and a task switcher at 1x and 2x, and drawing it
 # and the window loaded no image plugin (no SVG, no JPEG code). The window is
-# not dumpable, so only root may read which files it has mapped: without root
-# that part is skipped (77). Usage: startup_e2e.sh PROGRAM
+# not dumpable, so only root may read which files it has mapped; the dynamic
+# loader says what it loaded (LD_DEBUG) for any user. Usage: startup_e2e.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
@@ -26,7 +26,8 @@ has_width() { grep -qx "$2" <<<"$1"; }
 # Starts the program with QT_SCALE_FACTOR=$1 and sets widths.
 start_at_scale()
 {
-    e2e_start_program "$(command -v env)" QT_SCALE_FACTOR="$1" "$program"
+    e2e_start_program "$(command -v env)" QT_SCALE_FACTOR="$1" LD_DEBUG=libs \
+        LD_DEBUG_OUTPUT="$E2E_TMP/loader" "$program"
     e2e_find_window
     e2e_wait_for has_icon || e2e_die "no window icon at scale $1"
     widths=$(icon_widths)
@@ -44,13 +45,11 @@ start_at_scale 1
 e2e_check "at 1x the icon has its 16, 24, 32, 48, 64 and 128 px pictures" \
     widths_are "$widths" "16 24 32 48 64 128"
 
-maps=/proc/$E2E_PROGRAM_PID/maps
-if ! mapped=$(awk '$6 ~ /^\// { print $6 }' "$maps" 2>/dev/null | sort -u) || [[ -z $mapped ]]; then
-    e2e_stop_program
-    ((E2E_FAILURES == 0)) || e2e_finish
-    e2e_log "skipped: the mapped files of a process that is not dumpable are root's to read"
-    exit 77
-fi
+# Every object the loader brought in, by its path: those it initialised,
+# plugins included, and those it found for a name.
+mapped=$(grep -ohE '(calling init: |trying file=)/[^ ]+' "$E2E_TMP/loader.$E2E_PROGRAM_PID" \
+    | sed -E 's/^(calling init: |trying file=)//' | sort -u) || mapped=
+[[ -n $mapped ]] || e2e_die "the loader reported nothing"
 # Qt's plugin folder, asked of the window itself: where its platform plugin
 # came from.
 platform_plugin=$(grep -m1 '/platforms/[^/]*\.so$' <<<"$mapped") || e2e_die "no platform plugin mapped"
