@@ -14,7 +14,7 @@ namespace quorvel {
 namespace {
 
 constexpr int CodeCount = 127;
-// Control characters are never suitable: a NUL cuts a clipboard copy short and
+// Control characters never qualify: a NUL cuts a clipboard copy short and
 // none of them can be typed where the password is needed.
 constexpr int FirstPrintable = 32;
 constexpr int AttemptsPerPosition = 1000;

@@ -31,8 +31,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("draws");
 
-        QTest::addRow("suitable codes taken as drawn") << 3 << "abc" << Codes("cAb") << "cAb" << 3;
-        QTest::addRow("unsuitable codes skipped") << 2 << "ab" << Codes("xa?Zb") << "ab" << 5;
+        QTest::addRow("qualifying codes taken as drawn") << 3 << "abc" << Codes("cAb") << "cAb" << 3;
+        QTest::addRow("non-qualifying codes skipped") << 2 << "ab" << Codes("xa?Zb") << "ab" << 5;
         QTest::addRow("exact repeat refused") << 2 << "ab" << Codes("aab") << "ab" << 3;
         QTest::addRow("a and A both allowed") << 2 << "a" << Codes("aA") << "aA" << 2;
         QTest::addRow("membership by uppercase") << 2 << "A" << Codes("aA") << "aA" << 2;
@@ -40,7 +40,7 @@ private slots:
         QTest::addRow("code 126 drawable") << 1 << "~" << Codes("~") << "~" << 1;
         QTest::addRow("1000th attempt still counts")
             << 1 << "a" << Repeated(u'b', 999) + Codes("a") << "a" << 1000;
-        QTest::addRow("1000 unsuitable attempts append nothing")
+        QTest::addRow("1000 non-qualifying attempts append nothing")
             << 2 << "a" << Repeated(u'b', 1000) + Codes("a") << "a" << 1001;
         QTest::addRow("x and X used up: no further draw, third position empty")
             << 3 << "x" << Codes("xX") + Repeated(u'x', 500) + Repeated(u'X', 500) << "xX" << 2;
@@ -52,7 +52,7 @@ private slots:
             << 3 << "" << Codes("!!!") << "!!!" << 3;
         QTest::addRow("empty text: only control codes give nothing")
             << 1 << "" << Repeated(31, 1000) << "" << 1000;
-        QTest::addRow("accented letters: nothing suitable, nothing drawn")
+        QTest::addRow("accented letters: nothing qualifying, nothing drawn")
             << 1 << "ÅÄÖé" << Codes("aoeAOE") << "" << 0;
         QTest::addRow("Unicode uppercase: dotless i admits i and I")
             << 2 << "ı" << Codes("iI") << "iI" << 2;
@@ -75,14 +75,14 @@ private slots:
     }
 
     // The real source from here on. A position fails only when 1000 draws miss
-    // every suitable code; with one code of 127 left that happens with odds of
+    // every qualifying code; with one code of 127 left that happens with odds of
     // (126/127)^1000, about 1 in 2700, and a failed position leaves the code to
     // the next one. The lengths asserted below need several such misses in a
     // row: odds below 1 in 10^10.
 
     void realDefaultCharsAtLength99()
     {
-        // 25 letters in both cases and 10 digits: 60 suitable characters,
+        // 25 letters in both cases and 10 digits: 60 qualifying characters,
         // each taken once, and then nothing more.
         const QString password = MakePassword(99, DefaultChars, SystemRandom());
         QCOMPARE(password.size(), 60);

@@ -75,7 +75,7 @@ private slots:
 
     // Every position and size is the twips layout divided by 15, but for the
     // label's width, widened to the box's right edge so its caption fits.
-    void layout_data()
+    void drawnLayout_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
@@ -103,7 +103,7 @@ private slots:
         QTest::addRow("cmdOK") << "cmdOK"
                                << "frmMain" << QRect(8, 192, 289, 25);
     }
-    void layout()
+    void drawnLayout()
     {
         QFETCH(QString, name);
         QFETCH(QString, parent);

@@ -163,4 +163,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestMakePassword)
-#include "tst_makepassword.moc"
+#include "tst_generatemakepassword.moc"

@@ -361,4 +361,4 @@ int main(int argc, char *argv[])
     return QTest::qExec(&test, argc, argv);
 }
 
-#include "tst_mainwindow.moc"
+#include "tst_generatewindow.moc"

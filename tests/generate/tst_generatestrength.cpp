@@ -121,4 +121,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestPasswordStrength)
-#include "tst_passwordstrength.moc"
+#include "tst_generatestrength.moc"

@@ -97,4 +97,4 @@ private slots:
 };
 
 QTEST_APPLESS_MAIN(TestStatistics)
-#include "tst_statistics.moc"
+#include "tst_generatestatistics.moc"
