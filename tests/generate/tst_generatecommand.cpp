@@ -2,6 +2,7 @@
 #include "core/defaultchars.h"
 #include "fakegeneratecontrols.h"
 #include "seeds.h"
+#include "support/presscheck.h"
 #include "support/scriptedrandom.h"
 
 #include <QTest>

@@ -2,6 +2,7 @@
 #include "codes.h"
 #include "core/defaultchars.h"
 #include "fakequorvelcontrols.h"
+#include "support/presscheck.h"
 #include "support/scriptedrandom.h"
 
 #include <QTest>

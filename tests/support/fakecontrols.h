@@ -4,7 +4,6 @@
 #include "support/controlstate.h"
 
 #include <QStringList>
-#include <QTest>
 
 #include <stdexcept>
 
@@ -65,18 +64,3 @@ protected:
             throw std::runtime_error("control failed");
     }
 };
-
-// What a press left in the fake window against what it should have: field by
-// field, so that a failure names the field, then whole; and the button ends
-// enabled. The caller checks QTest::currentTestFailed() before going on.
-template<class Edition>
-void CheckPressLeft(const FakeControls<Edition> &controls, const ControlState &after)
-{
-    QCOMPARE(controls.state.length, after.length);
-    QCOMPARE(controls.state.chars, after.chars);
-    QCOMPARE(controls.state.lower, after.lower);
-    QCOMPARE(controls.state.password, after.password);
-    QCOMPARE(controls.state.clipboard, after.clipboard);
-    QVERIFY(controls.state == after);
-    QVERIFY(controls.enabled);
-}
