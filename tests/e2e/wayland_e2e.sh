@@ -271,12 +271,18 @@ request() { grep -oE "\.$1\(.*\)" "$toplevel_log" | tail -n1; }
 
 close_window()
 {
-    if [[ $compositor == sway ]]; then
-        swaymsg "[app_id=$app_id] kill" >/dev/null
-    else
-        press alt+F4
-    fi
-    e2e_wait_for eval '! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null' || e2e_die "the window did not close"
+    local attempt ended='! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null'
+    # A key typed into a busy compositor is now and then lost (mutter, about
+    # once in 40 runs here): a second Alt+F4 does what a user would do.
+    for attempt in 1 2; do
+        if [[ $compositor == sway ]]; then
+            swaymsg "[app_id=$app_id] kill" >/dev/null
+        else
+            press alt+F4
+        fi
+        E2E_TIMEOUT=5 e2e_wait_for eval "$ended" && break
+    done
+    e2e_wait_for eval "$ended" || e2e_die "the window did not close"
     wait "$E2E_PROGRAM_PID" || true
     E2E_PROGRAM_PID=
 }
