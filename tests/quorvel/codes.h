@@ -14,10 +14,12 @@ inline QList<quint32> Codes(const QString &text)
     return codes;
 }
 
+namespace quorvel {
+
 // The characters a position may take, in code order: every printable code
 // whose uppercase form occurs in the uppercase allowed text (any printable
 // code when it is empty).
-inline QList<char16_t> SuitableCodes(const QString &allowed)
+inline QList<char16_t> QualifyingCodes(const QString &allowed)
 {
     const QString upperAllowed = allowed.toUpper();
     QList<char16_t> codes;
@@ -26,3 +28,5 @@ inline QList<char16_t> SuitableCodes(const QString &allowed)
             codes.append(code);
     return codes;
 }
+
+} // namespace quorvel

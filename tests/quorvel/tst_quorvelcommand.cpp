@@ -46,7 +46,7 @@ private slots:
             s.length = " +3";
             s.password = s.clipboard = "xyz";
         }) << 3;
-        // Three suitable draws, then 96 positions of 1000 unsuitable ones that
+        // Three qualifying draws, then 96 positions of 1000 draws that miss, which
         // add nothing: the length stays as typed, the password is shorter.
         QTest::addRow("99 with DefaultChars: no cap, short when draws run out")
             << With([](ControlState &s) { s.length = "99"; }) << "Ab3" << With([](ControlState &s) {

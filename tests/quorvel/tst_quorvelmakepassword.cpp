@@ -31,7 +31,8 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<int>("draws");
 
-        QTest::addRow("qualifying codes taken as drawn") << 3 << "abc" << Codes("cAb") << "cAb" << 3;
+        QTest::addRow("qualifying codes taken as drawn")
+            << 3 << "abc" << Codes("cAb") << "cAb" << 3;
         QTest::addRow("non-qualifying codes skipped") << 2 << "ab" << Codes("xa?Zb") << "ab" << 5;
         QTest::addRow("exact repeat refused") << 2 << "ab" << Codes("aab") << "ab" << 3;
         QTest::addRow("a and A both allowed") << 2 << "a" << Codes("aA") << "aA" << 2;

@@ -40,7 +40,7 @@ void Walk(const QList<char16_t> &open, bool repeats, const QString &drawn, doubl
 Distribution Walked(qint32 length, const QString &allowed, Casing casing)
 {
     Distribution passwords;
-    Walk(SuitableCodes(allowed), allowed.isEmpty(), QString(), 1, qMax(length, 0), casing,
+    Walk(QualifyingCodes(allowed), allowed.isEmpty(), QString(), 1, qMax(length, 0), casing,
          passwords);
     return passwords;
 }
@@ -111,7 +111,7 @@ private slots:
     void againstMeasured_data()
     {
         AddSettingColumns();
-        // A letter comes twice as often as a digit: both its cases are suitable.
+        // A letter comes twice as often as a digit: both its cases qualify.
         QTest::addRow("default list, first character") << 1 << DefaultChars << Casing::Lowercase;
         // About 1 password in 2700 comes back one character long: 74 expected.
         QTest::addRow("a at 2, as drawn") << 2 << "a" << Casing::AsDrawn;

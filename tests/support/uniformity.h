@@ -1,17 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/defaultchars.h"
 #include "core/randomsource.h"
 #include "support/chisquare.h"
 
 #include <QTest>
 
-// What the chi-square tests of both editions share: the rows (two modes, each
-// on the system source and on two deliberately biased sources that must be
-// rejected), the biased sources and the verdict. Each test rejects at
-// p < 10^-7, so the four rows on the system source fail by chance less than
-// once in 2.5 million runs of a test program.
+// What the chi-square tests share: the deliberately biased sources that they
+// must reject, the sample size and the verdict, which rejects at p < 10^-7.
 
 constexpr double UniformityAlpha = 1e-7;
 constexpr int UniformitySamples = 200'000;
@@ -54,20 +50,6 @@ template<ValueForCode valueFor> RandomSource &SourceFor(Source source)
         break;
     }
     return SystemRandom();
-}
-
-inline void AddUniformityRows()
-{
-    QTest::addColumn<QString>("allowed");
-    QTest::addColumn<Source>("source");
-    QTest::addColumn<bool>("uniform");
-    const QString any;
-    QTest::addRow("any character, system source") << any << Source::System << true;
-    QTest::addRow("any character, doubled code") << any << Source::DoubledCode << false;
-    QTest::addRow("any character, modulo bias") << any << Source::SmallRangeModulo << false;
-    QTest::addRow("default text, system source") << DefaultChars << Source::System << true;
-    QTest::addRow("default text, doubled code") << DefaultChars << Source::DoubledCode << false;
-    QTest::addRow("default text, modulo bias") << DefaultChars << Source::SmallRangeModulo << false;
 }
 
 // Passes a uniform row whose test accepts, and a biased row whose test rejects.
