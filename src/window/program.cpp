@@ -20,7 +20,7 @@ void SetUpApplication(QApplication &app, const QString &desktopName, const QStri
     app.setDesktopFileName(desktopName);
 }
 
-int RunWindowProgram(QApplication &app, QWidget &window)
+int RunWindow(QApplication &app, QWidget &window)
 {
     window.show();
     SetApplicationIconLater(app.desktopFileName());

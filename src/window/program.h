@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "process/nondumpable.h"
+
 #include <QString>
 
 class QApplication;
@@ -15,4 +17,16 @@ void SetUpApplication(QApplication &app, const QString &desktopName, const QStri
 
 // Shows the window and runs the event loop until it closes, then hands the
 // password on the clipboard over, which would otherwise end with the program.
-int RunWindowProgram(QApplication &app, QWidget &window);
+int RunWindow(QApplication &app, QWidget &window);
+
+// A window program's whole run: its process closed to inspection before it
+// could hold a password, then its application object and its one window.
+template<typename Application, typename Window>
+int RunWindowProgram(int argc, char *argv[], const QString &desktopName, const QString &version)
+{
+    MakeNonDumpable();
+    Application app(argc, argv);
+    SetUpApplication(app, desktopName, version);
+    Window window;
+    return RunWindow(app, window);
+}
