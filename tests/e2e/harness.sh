@@ -42,6 +42,14 @@
 #   e2e_check_empty_press LENGTH-X LENGTH-Y BUTTON-X BUTTON-Y
 #                             copies a text from another program, presses
 #                             with length 0 and checks the text stays
+#   e2e_press_button X Y STEP clicks the button (its middle at X, Y) and sets
+#                             password to the new text on the clipboard; ends
+#                             the test naming STEP when none arrives
+#   e2e_check_window_size WIDTH HEIGHT
+#                             checks E2E_WINDOW's size
+#   e2e_check_version_info PROGRAM
+#                             checks that the program file carries the version
+#                             information E2E_VERSION_INFO
 #   e2e_private_copies PROGRAM KEEPER
 #                             copies both into this test's own folder, where
 #                             the window finds the keeper beside it, and sets
@@ -280,6 +288,26 @@ e2e_check_empty_press()
     # Nothing may change, so give the press time to act before looking.
     sleep 1
     e2e_check "length 0 leaves the clipboard as it was" e2e_clipboard_is "$other"
+}
+
+e2e_press_button()
+{
+    e2e_click "$1" "$2"
+    password=$(e2e_wait_clipboard_change "${password-}") \
+        || e2e_die "no new password on the clipboard after: $3"
+}
+
+e2e_check_window_size()
+{
+    local geometry
+    geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
+    e2e_check "window is $1 x $2" grep -q "Geometry: $1x$2" <<<"$geometry"
+}
+
+e2e_check_version_info()
+{
+    e2e_check "the program carries its version information" \
+        grep -aqF "${E2E_VERSION_INFO:?}" "$1"
 }
 
 # Copies that users other than root may run too (the Wayland compositors' and
