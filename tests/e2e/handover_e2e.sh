@@ -9,10 +9,7 @@
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-e2e_private_copies "${1:?usage: handover_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}" "${2:?}"
-program=$E2E_PROGRAM keeper=$E2E_KEEPER
-closewindow=${3:?}
-button=("${4:?}" "${5:?}")
+e2e_keeper_test_arguments handover_e2e.sh "$@"
 
 keepers() { e2e_keepers "$keeper"; }
 no_keeper() { e2e_no_keeper "$keeper"; }

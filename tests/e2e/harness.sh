@@ -54,6 +54,10 @@
 #                             copies both into this test's own folder, where
 #                             the window finds the keeper beside it, and sets
 #                             E2E_PROGRAM and E2E_KEEPER to the copies
+#   e2e_keeper_test_arguments SCRIPT PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
+#                             takes the arguments of a test of the window and
+#                             its keeper: sets program and keeper to private
+#                             copies, closewindow and button
 #   e2e_keepers KEEPER        prints the process ids of the keepers started
 #                             from the program at KEEPER (a private copy)
 #   e2e_no_keeper KEEPER, e2e_one_keeper KEEPER
@@ -326,6 +330,14 @@ e2e_private_copies()
 # kernel keeps from all but root for a process that is not dumpable. Each
 # test runs private copies, so the path also tells its keepers from those of
 # other tests.
+e2e_keeper_test_arguments()
+{
+    (($# == 6)) || e2e_die "usage: $1 PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y"
+    e2e_private_copies "$2" "$3"
+    program=$E2E_PROGRAM keeper=$E2E_KEEPER closewindow=$4
+    button=("$5" "$6")
+}
+
 e2e_keepers()
 {
     local dir first

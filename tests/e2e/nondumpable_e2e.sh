@@ -10,10 +10,7 @@
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-program=${1:?usage: nondumpable_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}
-keeper=${2:?}
-closewindow=${3:?}
-button=("${4:?}" "${5:?}")
+e2e_keeper_test_arguments nondumpable_e2e.sh "$@"
 
 if ((EUID != 0)); then
     e2e_log "skipped: switching to an unprivileged user needs root"
@@ -21,8 +18,6 @@ if ((EUID != 0)); then
 fi
 as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
 
-e2e_private_copies "$program" "$keeper"
-program=$E2E_PROGRAM keeper=$E2E_KEEPER
 home=$E2E_TMP/home runtime=$E2E_TMP/runtime
 mkdir -m 0700 "$home" "$runtime"
 chown nobody:nogroup "$home" "$runtime"

@@ -10,10 +10,7 @@
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-e2e_private_copies "${1:?usage: secrets_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y}" "${2:?}"
-program=$E2E_PROGRAM keeper=$E2E_KEEPER
-closewindow=${3:?}
-button=("${4:?}" "${5:?}")
+e2e_keeper_test_arguments secrets_e2e.sh "$@"
 presses=3
 
 home=$E2E_TMP/home

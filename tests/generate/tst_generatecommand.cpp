@@ -16,18 +16,11 @@ class TestGenerateCommand : public QObject
 private slots:
     void press_data()
     {
-        QTest::addColumn<ControlState>("before");
-        QTest::addColumn<QString>("drawn");
-        QTest::addColumn<ControlState>("after");
+        AddPressColumns(false);
+        AddPressRowsBothEditions(false);
 
         const QString thirty = QStringLiteral("0123456789abcdefghijklmnopqrst");
 
-        QTest::addRow("default window: lowercased")
-            << ControlState() << "Ab3xYz9Q"
-            << With([](ControlState &s) { s.password = s.clipboard = "ab3xyz9q"; });
-        QTest::addRow("empty length becomes 8")
-            << With([](ControlState &s) { s.length = ""; }) << "abcdefgh"
-            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
         QTest::addRow("length above 30 becomes 30") << With([](ControlState &s) {
             s.length = "99";
             s.any = true;
@@ -116,29 +109,6 @@ private slots:
             s.any = true;
             s.password = s.clipboard = "!@#$%^&*";
         });
-        QTest::addRow("no case box: lowercase ticked")
-            << With([](ControlState &s) { s.lower = Qt::Unchecked; }) << "AbCdEfGh"
-            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
-        QTest::addRow("both case boxes: mixed case kept")
-            << With([](ControlState &s) { s.upper = Qt::Checked; }) << "AbCdEfGh"
-            << With([](ControlState &s) {
-                   s.upper = Qt::Checked;
-                   s.password = s.clipboard = "AbCdEfGh";
-               });
-        QTest::addRow("uppercase only") << With([](ControlState &s) {
-            s.lower = Qt::Unchecked;
-            s.upper = Qt::Checked;
-        }) << "AbCdEfGh" << With([](ControlState &s) {
-            s.lower = Qt::Unchecked;
-            s.upper = Qt::Checked;
-            s.password = s.clipboard = "ABCDEFGH";
-        });
-        QTest::addRow("grayed lowercase counts as neither")
-            << With([](ControlState &s) { s.lower = Qt::PartiallyChecked; }) << "AbCdEfGh"
-            << With([](ControlState &s) {
-                   s.lower = Qt::PartiallyChecked;
-                   s.password = s.clipboard = "AbCdEfGh";
-               });
         QTest::addRow("grayed uppercase counts as neither") << With([](ControlState &s) {
             s.lower = Qt::Unchecked;
             s.upper = Qt::PartiallyChecked;
@@ -147,23 +117,6 @@ private slots:
             s.upper = Qt::PartiallyChecked;
             s.password = s.clipboard = "AbCdEfGh";
         });
-        // An empty password leaves what the user had copied on the clipboard.
-        QTest::addRow("negative length draws nothing")
-            << With([](ControlState &s) { s.length = "-5"; }) << "" << With([](ControlState &s) {
-                   s.length = "-5";
-                   s.password = "";
-               });
-        QTest::addRow("length 0 draws nothing")
-            << With([](ControlState &s) { s.length = "0"; }) << "" << With([](ControlState &s) {
-                   s.length = "0";
-                   s.password = "";
-               });
-        QTest::addRow("leading blanks and sign convert")
-            << With([](ControlState &s) { s.length = " +3"; }) << "xyz"
-            << With([](ControlState &s) {
-                   s.length = " +3";
-                   s.password = s.clipboard = "xyz";
-               });
         QTest::addRow("pasted text that is no number changes nothing")
             << With([](ControlState &s) { s.length = "1a"; }) << ""
             << With([](ControlState &s) { s.length = "1a"; });

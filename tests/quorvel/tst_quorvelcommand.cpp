@@ -16,36 +16,9 @@ class TestQuorvelCommand : public QObject
 private slots:
     void press_data()
     {
-        QTest::addColumn<ControlState>("before");
-        QTest::addColumn<QString>("drawn");
-        QTest::addColumn<ControlState>("after");
-        QTest::addColumn<int>("draws");
+        AddPressColumns(true);
+        AddPressRowsBothEditions(true);
 
-        QTest::addRow("default window: lowercased")
-            << ControlState() << "Ab3XYz9Q"
-            << With([](ControlState &s) { s.password = s.clipboard = "ab3xyz9q"; }) << 8;
-        QTest::addRow("empty length becomes 8")
-            << With([](ControlState &s) { s.length = ""; }) << "abcdefgh"
-            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; }) << 8;
-        // An empty password leaves what the user had copied on the clipboard.
-        QTest::addRow("length 0: empty password, clipboard kept")
-            << With([](ControlState &s) { s.length = "0"; }) << "" << With([](ControlState &s) {
-                   s.length = "0";
-                   s.password = "";
-               })
-            << 0;
-        QTest::addRow("negative length: empty password, clipboard kept")
-            << With([](ControlState &s) { s.length = "-5"; }) << "" << With([](ControlState &s) {
-                   s.length = "-5";
-                   s.password = "";
-               })
-            << 0;
-        QTest::addRow("leading blanks and sign convert") << With([](ControlState &s) {
-            s.length = " +3";
-        }) << "xyz" << With([](ControlState &s) {
-            s.length = " +3";
-            s.password = s.clipboard = "xyz";
-        }) << 3;
         // Three qualifying draws, then 96 positions of 1000 draws that miss, which
         // add nothing: the length stays as typed, the password is shorter.
         QTest::addRow("99 with DefaultChars: no cap, short when draws run out")
@@ -91,29 +64,6 @@ private slots:
             s.length = "5";
             s.password = s.clipboard = "w!w!~";
         }) << 5;
-        QTest::addRow("no case box: lowercase ticked")
-            << With([](ControlState &s) { s.lower = Qt::Unchecked; }) << "AbCdEfGh"
-            << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; }) << 8;
-        QTest::addRow("both case boxes: mixed case kept") << With([](ControlState &s) {
-            s.upper = Qt::Checked;
-        }) << "AbCdEfGh" << With([](ControlState &s) {
-            s.upper = Qt::Checked;
-            s.password = s.clipboard = "AbCdEfGh";
-        }) << 8;
-        QTest::addRow("uppercase only") << With([](ControlState &s) {
-            s.lower = Qt::Unchecked;
-            s.upper = Qt::Checked;
-        }) << "AbCdEfGh" << With([](ControlState &s) {
-            s.lower = Qt::Unchecked;
-            s.upper = Qt::Checked;
-            s.password = s.clipboard = "ABCDEFGH";
-        }) << 8;
-        QTest::addRow("grayed lowercase counts as neither") << With([](ControlState &s) {
-            s.lower = Qt::PartiallyChecked;
-        }) << "AbCdEfGh" << With([](ControlState &s) {
-            s.lower = Qt::PartiallyChecked;
-            s.password = s.clipboard = "AbCdEfGh";
-        }) << 8;
         // The draw is skipped; the previous password is re-cased with the
         // Unicode mapping and copied again.
         QTest::addRow("pasted length that does not convert")

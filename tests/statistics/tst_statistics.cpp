@@ -87,6 +87,24 @@ void AddRows()
                     << edition << mode.allowed << source.source << source.uniform;
 }
 
+// The current row of the table above.
+struct Row
+{
+    const Edition &edition;
+    QString allowed;
+    Source source;
+    bool uniform;
+};
+
+Row FetchRow()
+{
+    QFETCH(int, edition);
+    QFETCH(QString, allowed);
+    QFETCH(Source, source);
+    QFETCH(bool, uniform);
+    return { Editions[edition], allowed, source, uniform };
+}
+
 } // namespace
 
 class TestStatistics : public QObject
@@ -98,11 +116,9 @@ private slots:
     void firstCharacter_data() { AddRows(); }
     void firstCharacter()
     {
-        QFETCH(int, edition);
-        QFETCH(QString, allowed);
-        QFETCH(Source, source);
-        QFETCH(bool, uniform);
-        const Edition &e = Editions[edition];
+        const Row row = FetchRow();
+        const Edition &e = row.edition;
+        const QString &allowed = row.allowed;
 
         const QList<char16_t> codes = e.qualifyingCodes(allowed);
         QHash<char16_t, qsizetype> cellOf;
@@ -110,14 +126,14 @@ private slots:
             cellOf.insert(codes[cell], cell);
 
         QList<qint64> counts(codes.size(), 0);
-        RandomSource &random = e.source(source);
+        RandomSource &random = e.source(row.source);
         for (int i = 0; i < UniformitySamples; ++i) {
             const QString password = e.makePassword(1, allowed, random);
             QCOMPARE(password.size(), 1);
             QVERIFY2(cellOf.contains(password[0].unicode()), "a character that cannot qualify");
             ++counts[cellOf.value(password[0].unicode())];
         }
-        CheckVerdict(ChiSquareUniform(counts), uniform);
+        CheckVerdict(ChiSquareUniform(counts), row.uniform);
     }
 
     // The second character equally likely among the codes still open after
@@ -128,15 +144,13 @@ private slots:
     void laterCharacter_data() { AddRows(); }
     void laterCharacter()
     {
-        QFETCH(int, edition);
-        QFETCH(QString, allowed);
-        QFETCH(Source, source);
-        QFETCH(bool, uniform);
-        const Edition &e = Editions[edition];
+        const Row row = FetchRow();
+        const Edition &e = row.edition;
+        const QString &allowed = row.allowed;
 
         const QList<char16_t> codes = e.qualifyingCodes(allowed);
         QHash<qsizetype, QList<qint64>> ranksByOpen;
-        RandomSource &random = e.source(source);
+        RandomSource &random = e.source(row.source);
         for (int i = 0; i < UniformitySamples; ++i) {
             const QString password = e.makePassword(2, allowed, random);
             QCOMPARE(password.size(), 2);
@@ -159,7 +173,7 @@ private slots:
         ChiSquare pooled;
         for (const QList<qint64> &ranks : std::as_const(ranksByOpen))
             pooled = pooled + ChiSquareUniform(ranks);
-        CheckVerdict(pooled, uniform);
+        CheckVerdict(pooled, row.uniform);
     }
 };
 

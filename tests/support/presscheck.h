@@ -20,3 +20,65 @@ void CheckPressLeft(const FakeControls<Edition> &controls, const ControlState &a
     QVERIFY(controls.state == after);
     QVERIFY(controls.enabled);
 }
+
+// The press table's columns: the window before, the characters the scripted
+// source gives, the window after and, withDraws, how many values the press
+// takes from the source.
+inline void AddPressColumns(bool withDraws)
+{
+    QTest::addColumn<ControlState>("before");
+    QTest::addColumn<QString>("drawn");
+    QTest::addColumn<ControlState>("after");
+    if (withDraws)
+        QTest::addColumn<int>("draws");
+}
+
+// The presses both editions answer alike, each taking exactly the characters
+// drawn from the source.
+inline void AddPressRowsBothEditions(bool withDraws)
+{
+    const auto row = [withDraws](const char *name, const ControlState &before, const QString &drawn,
+                                 const ControlState &after) {
+        QTestData &data = QTest::newRow(name) << before << drawn << after;
+        if (withDraws)
+            data << int(drawn.size());
+    };
+    row("default window: lowercased", ControlState(), "Ab3xYz9Q",
+        With([](ControlState &s) { s.password = s.clipboard = "ab3xyz9q"; }));
+    row("empty length becomes 8", With([](ControlState &s) { s.length = ""; }), "abcdefgh",
+        With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; }));
+    row("leading blanks and sign convert", With([](ControlState &s) { s.length = " +3"; }), "xyz",
+        With([](ControlState &s) {
+            s.length = " +3";
+            s.password = s.clipboard = "xyz";
+        }));
+    // An empty password leaves what the user had copied on the clipboard.
+    for (const char *length : { "0", "-5" })
+        row(qPrintable(QStringLiteral("length %1: empty password, clipboard kept").arg(length)),
+            With([&](ControlState &s) { s.length = length; }), "", With([&](ControlState &s) {
+                s.length = length;
+                s.password = "";
+            }));
+    row("no case box: lowercase ticked", With([](ControlState &s) { s.lower = Qt::Unchecked; }),
+        "AbCdEfGh", With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; }));
+    row("both case boxes: mixed case kept", With([](ControlState &s) { s.upper = Qt::Checked; }),
+        "AbCdEfGh", With([](ControlState &s) {
+            s.upper = Qt::Checked;
+            s.password = s.clipboard = "AbCdEfGh";
+        }));
+    row("uppercase only", With([](ControlState &s) {
+            s.lower = Qt::Unchecked;
+            s.upper = Qt::Checked;
+        }),
+        "AbCdEfGh", With([](ControlState &s) {
+            s.lower = Qt::Unchecked;
+            s.upper = Qt::Checked;
+            s.password = s.clipboard = "ABCDEFGH";
+        }));
+    row("grayed lowercase counts as neither",
+        With([](ControlState &s) { s.lower = Qt::PartiallyChecked; }), "AbCdEfGh",
+        With([](ControlState &s) {
+            s.lower = Qt::PartiallyChecked;
+            s.password = s.clipboard = "AbCdEfGh";
+        }));
+}
