@@ -124,21 +124,7 @@ private slots:
             << With([](ControlState &s) { s.length = "99999999999"; }) << ""
             << With([](ControlState &s) { s.length = "99999999999"; });
     }
-    void press()
-    {
-        QFETCH(ControlState, before);
-        QFETCH(QString, drawn);
-        QFETCH(ControlState, after);
-
-        FakeGenerateControls controls(before);
-        ScriptedRandom random(SeedsFor(drawn));
-        RunGenerateCommand(controls, random);
-
-        CheckPressLeft(controls, after);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(random.draws(), drawn.size());
-    }
+    void press() { CheckPressRow<FakeGenerateControls>(RunGenerateCommand, SeedsFor, false); }
 
     void buttonEnabledBeforeTheClipboard()
     {

@@ -91,22 +91,7 @@ private slots:
             s.password = s.clipboard = "PRÄVIOUS";
         }) << 0;
     }
-    void press()
-    {
-        QFETCH(ControlState, before);
-        QFETCH(QString, drawn);
-        QFETCH(ControlState, after);
-        QFETCH(int, draws);
-
-        FakeQuorvelControls controls(before);
-        ScriptedRandom random(Codes(drawn));
-        RunQuorvelCommand(controls, random);
-
-        CheckPressLeft(controls, after);
-        if (QTest::currentTestFailed())
-            return;
-        QCOMPARE(random.draws(), draws);
-    }
+    void press() { CheckPressRow<FakeQuorvelControls>(RunQuorvelCommand, Codes, true); }
 
     void clipboardClearedAndFilledBeforeTheButtonReturns()
     {

@@ -3,6 +3,7 @@
 
 // Apart from fakecontrols.h, which the fuzz targets build without Qt Test.
 #include "support/fakecontrols.h"
+#include "support/scriptedrandom.h"
 
 #include <QTest>
 
@@ -81,4 +82,31 @@ inline void AddPressRowsBothEditions(bool withDraws)
             s.lower = Qt::PartiallyChecked;
             s.password = s.clipboard = "AbCdEfGh";
         }));
+}
+
+// Runs the current row of the press table: the edition's command on its fake
+// window in the row's state, the source scripted to give the row's characters
+// (script turns them into the edition's values). The press must leave the
+// row's state and take the row's draws from the source, or one a character
+// where the table has no such column.
+template<class Fake>
+void CheckPressRow(auto run, QList<quint32> (*script)(const QString &), bool withDraws)
+{
+    QFETCH(ControlState, before);
+    QFETCH(QString, drawn);
+    QFETCH(ControlState, after);
+    qsizetype expectedDraws = drawn.size();
+    if (withDraws) {
+        QFETCH(int, draws);
+        expectedDraws = draws;
+    }
+
+    Fake controls(before);
+    ScriptedRandom random(script(drawn));
+    run(controls, random);
+
+    CheckPressLeft(controls, after);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(random.draws(), expectedDraws);
 }
