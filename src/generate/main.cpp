@@ -2,7 +2,6 @@
 #include "generate/main.h"
 #include "ui_main.h"
 
-#include "core/defaultchars.h"
 #include "core/onlynumeric.h"
 #include "core/randomsource.h"
 #include "generate/application.h"
@@ -99,9 +98,7 @@ void TfrmMain::FormCreate()
 {
     if (auto *app = qobject_cast<GenerateApplication *>(QCoreApplication::instance()))
         app->setOnException(&TfrmMain::AppException);
-    ui->txtChars->setText(DefaultChars);
-    // Show the start of a text longer than the box, not its end.
-    ui->txtChars->home(false);
+    ShowDefaultChars(*ui->txtChars);
 }
 
 bool TfrmMain::focusNextPrevChild(bool next)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quorvel/frmmain.h"
 
-#include "core/defaultchars.h"
 #include "core/onlynumeric.h"
 #include "core/randomsource.h"
 #include "quorvel/quorvelcommand.h"
@@ -58,9 +57,7 @@ TfrmMain::~TfrmMain() = default;
 
 void TfrmMain::FormLoad()
 {
-    ui->txtChars->setText(DefaultChars);
-    // Show the start of the text, not the end where setText leaves the cursor.
-    ui->txtChars->home(false);
+    ShowDefaultChars(*ui->txtChars);
 }
 
 void TfrmMain::cmdOKClick()

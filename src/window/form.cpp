@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/form.h"
 
+#include "core/defaultchars.h"
 #include "window/fontscaledlayout.h"
 #include "window/keyboardfocus.h"
 
@@ -14,6 +15,12 @@ void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRa
                           | Qt::WindowCloseButtonHint);
     ScaleLayoutToFonts(window, password);
     KeepTabStopOnCheckedChoice({ &any, &these });
+}
+
+void ShowDefaultChars(QLineEdit &chars)
+{
+    chars.setText(DefaultChars);
+    chars.home(false);
 }
 
 void ShowStrength(QLineEdit &password, const std::optional<QString> &description)

@@ -14,6 +14,10 @@ class QWidget;
 // desktop's font, and Tab entering the two choices at the checked one.
 void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRadioButton &these);
 
+// The allowed text a fresh window offers, its start in view rather than the
+// end where setting a text leaves the cursor.
+void ShowDefaultChars(QLineEdit &chars);
+
 // After a press: the password box describes the password it shows, to the
 // pointer and to a screen reader; nothing changes when the press made none.
 void ShowStrength(QLineEdit &password, const std::optional<QString> &description);
