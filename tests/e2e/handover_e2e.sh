@@ -10,6 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
 e2e_keeper_test_arguments handover_e2e.sh "$@"
+e2e_longest_keys
 
 keepers() { e2e_keepers "$keeper"; }
 no_keeper() { e2e_no_keeper "$keeper"; }
@@ -48,6 +49,20 @@ fi
 e2e_copy "copied by another program"
 e2e_check "another copy ends the keeper" e2e_wait_for no_keeper
 e2e_check "the other program's text pastes" e2e_clipboard_is "copied by another program"
+
+# The edition's longest password, set up from the keyboard, pastes whole after
+# the close.
+e2e_start_program "$program"
+e2e_find_window
+e2e_key "${longest_keys[@]}"
+password=$(e2e_wait_clipboard_change "copied by another program") \
+    || e2e_die "the keys for the longest password put nothing on the clipboard"
+e2e_check "the longest password has $longest characters" e2e_has_length "$password" "$longest"
+e2e_close_window "$closewindow"
+e2e_check "the longest password pastes whole after the window closed" \
+    e2e_wait_for e2e_clipboard_is "$password"
+e2e_copy "copied by another program"
+e2e_check "another copy ends its keeper" e2e_wait_for no_keeper
 
 # Closed without a press: nothing is handed over.
 e2e_start_program "$program"

@@ -58,6 +58,10 @@
 #                             takes the arguments of a test of the window and
 #                             its keeper: sets program and keeper to private
 #                             copies, closewindow and button
+#   e2e_longest_keys          sets longest to the length of the edition's
+#                             longest password and longest_keys to the keys
+#                             that make it from where the focus starts, from
+#                             E2E_LONGEST ("LENGTH KEY...")
 #   e2e_keepers KEEPER        prints the process ids of the keepers started
 #                             from the program at KEEPER (a private copy)
 #   e2e_no_keeper KEEPER, e2e_one_keeper KEEPER
@@ -336,6 +340,12 @@ e2e_keeper_test_arguments()
     e2e_private_copies "$2" "$3"
     program=$E2E_PROGRAM keeper=$E2E_KEEPER closewindow=$4
     button=("$5" "$6")
+}
+
+e2e_longest_keys()
+{
+    read -r longest longest_keys <<<"${E2E_LONGEST:?}"
+    read -r -a longest_keys <<<"$longest_keys"
 }
 
 e2e_keepers()

@@ -23,6 +23,7 @@ mutterkeys=${4:?}
 kwinkeys=${5:?}
 shift 5
 press_keys=("$@")
+e2e_longest_keys
 app_id=$(basename "$program")
 # The keeper on XWayland ends unless the desktop asks for the clipboard within 5 s.
 carried_over_s=5
@@ -193,8 +194,10 @@ EOF
 
 # Keys by name: X keysyms for mutter, Linux key codes for KWin, wtype's names
 # for sway.
-declare -A keysyms=([space]=20 [Tab]=ff09 [shift]=ffe1 [alt]=ffe9 [F4]=ffc1)
-declare -A keycodes=([space]=57 [Tab]=15 [shift]=42 [alt]=56 [F4]=62)
+declare -A keysyms=([space]=20 [Tab]=ff09 [shift]=ffe1 [alt]=ffe9 [F4]=ffc1 [Up]=ff52 [ctrl]=ffe3
+                    [a]=61 [9]=39)
+declare -A keycodes=([space]=57 [Tab]=15 [shift]=42 [alt]=56 [F4]=62 [Up]=103 [ctrl]=29 [a]=30
+                     [9]=10)
 
 press()
 {
@@ -287,12 +290,13 @@ close_window()
     E2E_PROGRAM_PID=
 }
 
-# Starts the window, presses the button and closes the window; the password
-# copied is in $password.
+# Starts the window, presses the button (or the keys given) and closes the
+# window; the password copied is in $password.
 copy_and_close()
 {
     start_window
-    press "${press_keys[@]}" || e2e_die "the key press did not reach $compositor"
+    (($# > 0)) || set -- "${press_keys[@]}"
+    press "$@" || e2e_die "the key press did not reach $compositor"
     e2e_wait_for wl_marked_secret || e2e_die "the press copied no password marked as a secret"
     password=$(wl_paste) || password=
     close_window
@@ -332,6 +336,16 @@ e2e_check "it pastes" e2e_wait_for wl_is "$password"
 printf '%s' "copied by an X11 program" | x11 xclip -selection clipboard >/dev/null 2>&1
 e2e_check "an X11 program's copy ends the keeper" e2e_wait_for no_keeper
 e2e_check "and its text pastes for Wayland programs" e2e_wait_for wl_is "copied by an X11 program"
+
+# The edition's longest password, set up from the keyboard, is handed over
+# whole to both sides.
+copy_and_close "${longest_keys[@]}"
+e2e_check "the keys made the longest password, $longest characters" test "${#password}" -eq "$longest"
+e2e_check "it is handed over" e2e_wait_for one_keeper
+e2e_check "it pastes whole for Wayland programs" e2e_wait_for wl_is "$password"
+e2e_check "and for X11 programs" e2e_wait_for x11_is "$password"
+wl-copy "copied by a Wayland program" 2>/dev/null
+e2e_check "another copy ends its keeper" e2e_wait_for no_keeper
 
 stop_compositor
 e2e_finish
