@@ -16,7 +16,7 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev qt6-w
 BENCH_PACKAGES := libbenchmark-dev pwgen time
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
-PACKAGE_CHECK_PACKAGES := debootstrap devscripts diffoscope-minimal
+PACKAGE_CHECK_PACKAGES := debootstrap diffoscope-minimal
 RELEASE_PACKAGES := debootstrap
 
 PREFIX ?= /usr/local

@@ -57,19 +57,9 @@ grep -qxF qt6-wayland <<<"$depends" && fail "qt6-wayland is a hard dependency"
 changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quorvel/changelog.gz | zcat)
 [ "$(dpkg-parsechangelog -l- -S Version <<<"$changelog")" = "$(field Version)" ] \
     || fail "the changelog's newest entry is not version $(field Version)"
-for program in usr/bin/generate usr/bin/quorvel usr/libexec/quorvel/quorvel-keeper; do
-    dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./$program" >"$out/program"
-    file "$out/program" | grep -q 'ELF 64-bit LSB pie executable' || fail "$program is no executable"
-    file "$out/program" | grep -q 'not stripped' && fail "$program not stripped"
-    # The hardening flags' marks (stack protector, BIND_NOW), and nothing the
-    # package does not need: no RUNPATH, no compiler version.
-    symbols=$(nm -D "$out/program") dynamic=$(readelf -d "$out/program")
-    grep -q __stack_chk_fail <<<"$symbols" || fail "$program has no stack protector"
-    grep -q 'FLAGS.*BIND_NOW' <<<"$dynamic" || fail "$program binds lazily"
-    grep -qE 'RPATH|RUNPATH' <<<"$dynamic" && fail "$program has a RUNPATH"
-    [[ $(readelf -S "$out/program") == *" .comment "* ]] && fail "$program has a .comment section"
-done
-rm -f "$out/program"
+dpkg-deb -x "$deb" "$out/root"
+bash "$(dirname "$0")/check_hardening.sh" "$out/root" || failures=$((failures + 1))
+rm -rf "$out/root"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package ok: $(basename "$deb"), $(wc -l <<<"$files") entries"
