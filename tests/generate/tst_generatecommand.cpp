@@ -92,6 +92,16 @@ private slots:
         QTest::addRow("empty chars refilled before the length is compared")
             << With([](ControlState &s) { s.chars = ""; }) << "abcdefgh"
             << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
+        // The refills' boundary: one blank is a text, not an empty box.
+        QTest::addRow("one blank in chars is kept: one character")
+            << With([](ControlState &s) { s.chars = " "; }) << " " << With([](ControlState &s) {
+                   s.chars = " ";
+                   s.length = "1";
+                   s.password = s.clipboard = " ";
+               });
+        QTest::addRow("one blank as length is no number: nothing changes")
+            << With([](ControlState &s) { s.length = " "; }) << ""
+            << With([](ControlState &s) { s.length = " "; });
         QTest::addRow("any character: chars refilled, length kept") << With([](ControlState &s) {
             s.chars = "";
             s.any = true;

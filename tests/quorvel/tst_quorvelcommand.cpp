@@ -54,6 +54,20 @@ private slots:
             s.length = "1";
             s.password = s.clipboard = "a";
         }) << 2;
+        // The refills' boundary: one blank is a text, not an empty box. It is
+        // drawn once, and with nothing left open the draw ends there.
+        QTest::addRow("one blank in chars is kept")
+            << With([](ControlState &s) { s.chars = " "; }) << " " << With([](ControlState &s) {
+                   s.chars = " ";
+                   s.password = s.clipboard = " ";
+               })
+            << 1 + 7 * 1000;
+        QTest::addRow("one blank as length does not convert")
+            << With([](ControlState &s) { s.length = " "; }) << "" << With([](ControlState &s) {
+                   s.length = " ";
+                   s.password = s.clipboard = "prävious";
+               })
+            << 0;
         QTest::addRow("any character: chars refilled, repeats allowed") << With(
             [](ControlState &s) {
                 s.chars = "";
