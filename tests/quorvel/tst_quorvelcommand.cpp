@@ -61,7 +61,7 @@ private slots:
                    s.chars = " ";
                    s.password = s.clipboard = " ";
                })
-            << 1 + 7 * 1000;
+            << 1;
         QTest::addRow("one blank as length does not convert")
             << With([](ControlState &s) { s.length = " "; }) << "" << With([](ControlState &s) {
                    s.length = " ";
