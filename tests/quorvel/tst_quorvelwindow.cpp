@@ -262,12 +262,7 @@ private slots:
 
     // Every font in every language: a longer caption grows the window too.
     void layoutAtFont_data() { AddFontRows(AllLanguages()); }
-    void layoutAtFont()
-    {
-        QFETCH(QString, language);
-        const AppLanguage applied(language);
-        VerifyLayoutAtFont<TfrmMain>(QSize(305, 224));
-    }
+    void layoutAtFont() { VerifyLayoutAtFontInLanguage<TfrmMain>(QSize(305, 224)); }
     void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(305, 224)); }
 };
 

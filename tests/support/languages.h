@@ -82,3 +82,11 @@ template<typename Window> void VerifyWindowLanguage()
                      qPrintable(where + QStringLiteral(" untranslated: ") + shown));
     }
 }
+
+// VerifyLayoutAtFont in the row's language, for rows of AddFontRows(AllLanguages()).
+template<typename Window> void VerifyLayoutAtFontInLanguage(QSize drawn)
+{
+    QFETCH(QString, language);
+    const AppLanguage applied(language);
+    VerifyLayoutAtFont<Window>(drawn);
+}
