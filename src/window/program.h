@@ -12,7 +12,9 @@ class QWidget;
 // closed to inspection and its application object exists.
 
 // The name, version and desktop entry the desktop shows for the program (the
-// entry ties the window to its icon there), and the desktop's language.
+// entry ties the window to its icon there), the desktop's language, and its
+// style with group box frames drawn without helper threads
+// (window/stripedframestyle.h).
 void SetUpApplication(QApplication &app, const QString &desktopName, const QString &version);
 
 // Shows the window and runs the event loop until it closes, then hands the

@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QProxyStyle>
+
+// The application's style, with a group box's frame drawn in strips of fewer
+// than 64 device rows. Qt's raster engine splits a stretched picture of 96
+// rows or more among helper threads, which it starts for the purpose (one per
+// core) and keeps for half a minute; Fusion draws a group box's frame from a
+// picture stretched to the box, so a tall group box started two threads, each
+// with its own stack and heap, at the window's first paint. Each strip is
+// clipped on whole device rows and drawn by the same code, so the pixels are
+// the same.
+class StripedFrameStyle final : public QProxyStyle
+{
+public:
+    // Takes over style, as QProxyStyle does.
+    explicit StripedFrameStyle(QStyle *style);
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
+                       const QWidget *widget = nullptr) const override;
+};

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "window/stripedframestyle.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QTest>
+
+namespace {
+
+// A group box far taller than a strip, drawn at a scale into a picture.
+QImage Drawn(QStyle *style, qreal scale)
+{
+    QGroupBox box(QStringLiteral("Allow"));
+    box.setStyle(style);
+    box.resize(309, 300);
+    QImage picture((QSizeF(box.size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    painter.scale(scale, scale);
+    box.render(&painter);
+    return picture;
+}
+
+} // namespace
+
+class TestStripedFrameStyle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every device row lies in exactly one strip, whole or fractional scale:
+    // a row drawn twice or missed would show as a line across the frame.
+    void samePixels_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        for (qreal scale : { 1.0, 1.25, 1.5, 1.75, 2.0, 3.0 })
+            QTest::addRow("%g", scale) << scale;
+    }
+    void samePixels()
+    {
+        QFETCH(qreal, scale);
+        const QString fusion = QStringLiteral("Fusion");
+        const std::unique_ptr<QStyle> plain(QStyleFactory::create(fusion));
+        StripedFrameStyle striped(QStyleFactory::create(fusion));
+        QCOMPARE(Drawn(&striped, scale), Drawn(plain.get(), scale));
+    }
+};
+
+QTEST_MAIN(TestStripedFrameStyle)
+#include "tst_stripedframestyle.moc"
