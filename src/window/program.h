@@ -8,8 +8,7 @@
 class QApplication;
 class QWidget;
 
-// What either window program does around its one window, once its process is
-// closed to inspection and its application object exists.
+// What either window program does around its one window.
 
 // The name, version and desktop entry the desktop shows for the program (the
 // entry ties the window to its icon there), the desktop's language, and its

@@ -329,11 +329,6 @@ e2e_private_copies()
     E2E_KEEPER=$(realpath "$E2E_TMP/bin/$(basename "$2")")
 }
 
-# By the path they were started from, the first word of their command line,
-# which every process of the user may read; /proc/PID/exe and environ the
-# kernel keeps from all but root for a process that is not dumpable. Each
-# test runs private copies, so the path also tells its keepers from those of
-# other tests.
 e2e_keeper_test_arguments()
 {
     (($# == 6)) || e2e_die "usage: $1 PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y"
@@ -348,6 +343,11 @@ e2e_longest_keys()
     read -r -a longest_keys <<<"$longest_keys"
 }
 
+# By the path they were started from, the first word of their command line,
+# which every process of the user may read; /proc/PID/exe and environ the
+# kernel keeps from all but root for a process that is not dumpable. Each
+# test runs private copies, so the path also tells its keepers from those of
+# other tests.
 e2e_keepers()
 {
     local dir first

@@ -6,11 +6,11 @@
 #include <QList>
 #include <QString>
 
+namespace generate {
+
 // The characters that may be drawn, in code order: every printable code whose
 // ASCII-lowercase form is in allowed (any printable code when it is empty).
 // Both cases of an allowed letter count, and Å, Ä and Ö never qualify.
-namespace generate {
-
 inline QList<char16_t> QualifyingCodes(const QString &allowed)
 {
     const QString forms = AsciiLower(allowed);

@@ -16,8 +16,7 @@ class TestGenerateCommand : public QObject
 private slots:
     void press_data()
     {
-        AddPressColumns(false);
-        AddPressRowsBothEditions(false);
+        AddPressTable(false);
 
         const QString thirty = QStringLiteral("0123456789abcdefghijklmnopqrst");
 

@@ -16,8 +16,7 @@ class TestQuorvelCommand : public QObject
 private slots:
     void press_data()
     {
-        AddPressColumns(true);
-        AddPressRowsBothEditions(true);
+        AddPressTable(true);
 
         // Three qualifying draws, then 96 positions of 1000 draws that miss, which
         // add nothing: the length stays as typed, the password is shorter.

@@ -22,22 +22,18 @@ void CheckPressLeft(const FakeControls<Edition> &controls, const ControlState &a
     QVERIFY(controls.enabled);
 }
 
-// The press table's columns: the window before, the characters the scripted
+// The press table's columns (the window before, the characters the scripted
 // source gives, the window after and, withDraws, how many values the press
-// takes from the source.
-inline void AddPressColumns(bool withDraws)
+// takes from the source) and the presses both editions answer alike, each
+// taking exactly the characters drawn.
+inline void AddPressTable(bool withDraws)
 {
     QTest::addColumn<ControlState>("before");
     QTest::addColumn<QString>("drawn");
     QTest::addColumn<ControlState>("after");
     if (withDraws)
         QTest::addColumn<int>("draws");
-}
 
-// The presses both editions answer alike, each taking exactly the characters
-// drawn from the source.
-inline void AddPressRowsBothEditions(bool withDraws)
-{
     const auto row = [withDraws](const char *name, const ControlState &before, const QString &drawn,
                                  const ControlState &after) {
         QTestData &data = QTest::newRow(name) << before << drawn << after;
