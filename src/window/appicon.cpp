@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/appicon.h"
 
+#include "window/picturebits.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
-#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -15,8 +16,8 @@
 
 namespace {
 
-// The pictures of one folder, named by their width ("16.png"), read when a
-// size is asked for and not kept. The window system takes its own copy of an
+// The pictures of one folder, named by their width ("16.bits", picturebits.h),
+// read when a size is asked for and not kept. The window system takes its own copy of an
 // application icon when it is set, after which nothing asks again; Qt's own
 // engine would read every picture at once and hold them all (some 100 KiB)
 // for the life of the program.
@@ -55,7 +56,7 @@ public:
         const Picture *picture = bestFor(size);
         if (!picture)
             return QPixmap();
-        QPixmap read = QPixmap::fromImage(QImage(picture->file));
+        QPixmap read = QPixmap::fromImage(ReadPictureBits(picture->file));
         const QSize shown = shownSize(read.size(), size);
         if (shown == read.size())
             return read;

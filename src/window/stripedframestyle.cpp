@@ -1,7 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/stripedframestyle.h"
 
+#include "window/picturebits.h"
+
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
 #include <QStyleOption>
 
 #include <cmath>
@@ -11,11 +17,45 @@ namespace {
 // Below the 96 rows from which Qt shares out a fill.
 constexpr int StripRows = 64;
 
+// value's lowest digits hexadecimal, lowest first, as Qt writes numbers into
+// the key of a picture it has read.
+QString LowestFirstHex(quint64 value, int digits)
+{
+    QString hex;
+    for (int i = 0; i < digits; ++i, value >>= 4)
+        hex += QLatin1Char("0123456789abcdef"[value & 15]);
+    return hex;
+}
+
+// Where QPixmap::load() keeps a picture read from file in QPixmapCache, and
+// looks for it first: "qt_pixmap", the path, then the file's time, its size
+// and the pixel type (0, that of a QPixmap).
+QString LoadedPictureKey(const QString &file)
+{
+    const QFileInfo info(file);
+    return QStringLiteral("qt_pixmap") + info.absoluteFilePath()
+        + LowestFirstHex(quint32(info.lastModified().toSecsSinceEpoch()), 8)
+        + LowestFirstHex(quint64(info.size()), 16) + LowestFirstHex(0, 8);
+}
+
 } // namespace
+
+void SeedFramePicture(const QImage &picture)
+{
+    if (picture.isNull())
+        return;
+    const QPixmap pixmap = QPixmap::fromImage(picture);
+    // Qt 6.5 and later ask for the picture under this name before they load it.
+    QPixmapCache::insert(QStringLiteral("fusion_groupbox"), pixmap);
+    QPixmapCache::insert(LoadedPictureKey(QStringLiteral(QUORVEL_FRAME_PICTURE)), pixmap);
+}
 
 StripedFrameStyle::StripedFrameStyle(QStyle *style)
     : QProxyStyle(style)
-{ }
+{
+    if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
+        SeedFramePicture(ReadPictureBits(QStringLiteral(":/pictures/fusion_groupbox.bits")));
+}
 
 void StripedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,
                                       QPainter *painter, const QWidget *widget) const

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QProxyStyle>
 
 // The application's style, with a group box's frame drawn in strips of fewer
@@ -11,6 +12,11 @@
 // with its own stack and heap, at the window's first paint. Each strip is
 // clipped on whole device rows and drawn by the same code, so the pixels are
 // the same.
+//
+// Over Fusion, the frame's picture is also handed to Fusion ready decoded, as
+// it was built in (window/CMakeLists.txt): Fusion would otherwise read it from
+// a PNG at the first paint, which costs some 200 KiB of decoder tables and
+// buffers that stay with the process.
 class StripedFrameStyle final : public QProxyStyle
 {
 public:
@@ -20,3 +26,8 @@ public:
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
 };
+
+// Puts picture where Fusion looks for its group box frame's picture before it
+// reads it from its PNG, and so draws with it from then on. A picture that
+// Fusion no longer looks for there costs only its own few KiB.
+void SeedFramePicture(const QImage &picture);

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/stripedframestyle.h"
 
+#include "window/picturebits.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QImage>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -46,6 +49,37 @@ private slots:
         const std::unique_ptr<QStyle> plain(QStyleFactory::create(fusion));
         StripedFrameStyle striped(QStyleFactory::create(fusion));
         QCOMPARE(Drawn(&striped, scale), Drawn(plain.get(), scale));
+    }
+
+    // Fusion draws the frame from the picture handed to it, and so reads no
+    // PNG: a Qt that looks for the picture elsewhere fails here.
+    void fusionDrawsTheHandedPicture()
+    {
+        QImage red(32, 32, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QPixmapCache::clear();
+        SeedFramePicture(red);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        const QImage drawn = Drawn(fusion.get(), 1);
+        QPixmapCache::clear();
+        // The left edge, halfway down.
+        QCOMPARE(drawn.pixelColor(0, drawn.height() / 2), QColor(Qt::red));
+    }
+
+    // The picture built in is the one Qt reads from its own PNG: the frame
+    // looks as Fusion draws it, at whole and fractional scales.
+    void builtInFrameIsFusions_data() { samePixels_data(); }
+    void builtInFrameIsFusions()
+    {
+        QFETCH(qreal, scale);
+        const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPixmapCache::clear();
+        const QImage fromPng = Drawn(fusion.get(), scale);
+        QPixmapCache::clear();
+        const QImage builtIn = ReadPictureBits(QStringLiteral(":/pictures/fusion_groupbox.bits"));
+        QVERIFY(!builtIn.isNull());
+        SeedFramePicture(builtIn);
+        QCOMPARE(Drawn(fusion.get(), scale), fromPng);
     }
 };
 
