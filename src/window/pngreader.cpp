@@ -2,8 +2,10 @@
 // Built into the windows (Q_IMPORT_PLUGIN(PngReaderPlugin)) so that a PNG
 // file read by its name goes to Qt's own PNG reader at once. Without it, Qt
 // first asks every image plugin installed whether it reads PNG, and so loads
-// them all, the SVG and JPEG plugins and their libraries among them: the
-// Fusion style does so for the group box's frame, a PNG, at the first paint.
+// them all, the SVG and JPEG plugins and their libraries among them. The
+// windows read no PNG themselves, but Fusion reads its group box frame from
+// one at the first paint wherever a Qt does not look for the picture where
+// StripedFrameStyle hands it over.
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
 #include <QImageReader>
