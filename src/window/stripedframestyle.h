@@ -15,8 +15,8 @@
 //
 // Over Fusion, the frame's picture is also handed to Fusion ready decoded, as
 // it was built in (window/CMakeLists.txt): Fusion would otherwise read it from
-// a PNG at the first paint, which costs some 200 KiB of decoder tables and
-// buffers that stay with the process.
+// a PNG at the first paint, and the PNG decoder's code, tables and buffers
+// raise the window's peak memory by some 200 KiB.
 class StripedFrameStyle final : public QProxyStyle
 {
 public:
