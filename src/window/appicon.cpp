@@ -17,10 +17,10 @@
 namespace {
 
 // The pictures of one folder, named by their width ("16.bits", picturebits.h),
-// read when a size is asked for and not kept. The window system takes its own copy of an
-// application icon when it is set, after which nothing asks again; Qt's own
-// engine would read every picture at once and hold them all (some 100 KiB)
-// for the life of the program.
+// read when a size is asked for and not kept. The window system takes its own
+// copy of an application icon when it is set, after which nothing asks again;
+// Qt's own engine would read every picture at once and hold them all (some
+// 100 KiB) for the life of the program.
 class PictureFolderEngine final : public QIconEngine
 {
 public:

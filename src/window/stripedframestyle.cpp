@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -54,7 +55,7 @@ StripedFrameStyle::StripedFrameStyle(QStyle *style)
     : QProxyStyle(style)
 {
     if (baseStyle()->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) == 0)
-        SeedFramePicture(ReadPictureBits(QStringLiteral(":/pictures/fusion_groupbox.bits")));
+        SeedFramePicture(ReadPictureBits(QStringLiteral(QUORVEL_FRAME_BITS)));
 }
 
 void StripedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option,

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QImage>
 #include <QProxyStyle>
+
+class QImage;
 
 // The application's style, with a group box's frame drawn in strips of fewer
 // than 64 device rows. Qt's raster engine splits a stretched picture of 96

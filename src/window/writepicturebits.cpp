@@ -6,8 +6,8 @@
 // picture and does without.
 #include "window/picturebits.h"
 
-#include <QFile>
 #include <QImage>
+#include <QSaveFile>
 #include <QStyleFactory>
 
 #include <cstdio>
@@ -22,17 +22,18 @@ int main(int argc, char *argv[])
     // would drop a library that nothing here calls.
     [[maybe_unused]] volatile auto widgets = &QStyleFactory::keys;
     const QString input = QString::fromLocal8Bit(argv[1]);
-    QFile output(QString::fromLocal8Bit(argv[2]));
-    if (!output.open(QIODevice::WriteOnly)) {
-        std::fprintf(stderr, "write_picture_bits: cannot write %s\n", argv[2]);
-        return 1;
-    }
     const QImage image(input);
     if (image.isNull() && !input.startsWith(u':')) {
         std::fprintf(stderr, "write_picture_bits: cannot read %s\n", argv[1]);
         return 1;
     }
-    if (!image.isNull() && output.write(PictureBits(image)) < 0)
+    // Whole or not at all: a build stopped halfway leaves no OUTPUT that
+    // looks up to date.
+    QSaveFile output(QString::fromLocal8Bit(argv[2]));
+    if (!output.open(QIODevice::WriteOnly)
+        || (!image.isNull() && output.write(PictureBits(image)) < 0) || !output.commit()) {
+        std::fprintf(stderr, "write_picture_bits: cannot write %s\n", argv[2]);
         return 1;
-    return output.flush() ? 0 : 1;
+    }
+    return 0;
 }

@@ -76,7 +76,7 @@ private slots:
         QPixmapCache::clear();
         const QImage fromPng = Drawn(fusion.get(), scale);
         QPixmapCache::clear();
-        const QImage builtIn = ReadPictureBits(QStringLiteral(":/pictures/fusion_groupbox.bits"));
+        const QImage builtIn = ReadPictureBits(QStringLiteral(QUORVEL_FRAME_BITS));
         QVERIFY(!builtIn.isNull());
         SeedFramePicture(builtIn);
         QCOMPARE(Drawn(fusion.get(), scale), fromPng);
