@@ -21,27 +21,29 @@ namespace {
 // never lets the layout grow for it.
 constexpr qreal DrawnLineHeight = 13.96875;
 
-bool AsciiAdvancesEqual(const QFont &font)
+// Whether the font itself holds every character a password can: the
+// printable ASCII ones.
+bool HoldsPrintableAscii(const QFont &font)
 {
     const QFontMetricsF metrics(font);
-    const qreal advance = metrics.horizontalAdvance(QLatin1Char(' '));
-    for (char c = '!'; c <= '~'; ++c)
-        if (metrics.horizontalAdvance(QLatin1Char(c)) != advance)
+    for (char c = ' '; c <= '~'; ++c)
+        if (!metrics.inFont(QLatin1Char(c)))
             return false;
     return true;
 }
 
-// Fixed pitch by both accounts. Qt's flag is the font's own promise that
-// every glyph takes one cell, which single characters measured here cannot
-// give (kerning or a ligature could still shift them within a password); the
-// advances of every character a password can hold catch a font that breaks
-// its promise or whose glyphs come from a fallback. Noto Sans Mono, which
-// fontconfig offers as "monospace" wherever fonts-noto-mono is installed,
-// makes no such promise: its ASCII advances are equal, but it also holds
-// glyphs of other widths, so Qt does not report it fixed pitch.
+// Qt reports a font fixed pitch when fontconfig found every glyph in it to
+// advance equally, having measured them when it indexed the font. Noto Sans
+// Mono, which fontconfig offers as "monospace" wherever fonts-noto-mono is
+// installed, is not: its ASCII advances are equal, but it also holds glyphs of
+// other widths. What the flag cannot promise is that a password's characters
+// come from the font at all, rather than from a fallback of another width, so
+// the font is asked for each of them; without fallbacks (FixedPitchFont), the
+// box draws only from it. Measuring the 95 advances instead would load every
+// glyph before the window shows, a fifth of what the font costs at start.
 bool FixedPitch(const QFont &font)
 {
-    return QFontInfo(font).fixedPitch() && AsciiAdvancesEqual(font);
+    return QFontInfo(font).fixedPitch() && HoldsPrintableAscii(font);
 }
 
 // The password in the desktop's fixed-width font, where l, I and 1 or O and 0
@@ -88,12 +90,14 @@ QRect ScaledRect(const QRect &rect, qreal factor)
 
 QFont FixedPitchFont(const QFont &font)
 {
-    if (FixedPitch(font))
-        return font;
+    QFont single = font;
+    single.setStyleStrategy(QFont::NoFontMerging);
+    if (FixedPitch(single))
+        return single;
     for (const QString &family : QFontDatabase::families(QFontDatabase::Latin)) {
         if (!QFontDatabase::isFixedPitch(family))
             continue;
-        QFont candidate = font;
+        QFont candidate = single;
         candidate.setFamilies({ family });
         if (FixedPitch(candidate))
             return candidate;

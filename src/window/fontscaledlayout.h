@@ -19,8 +19,8 @@ class QWidget;
 // the layout as drawn. The window keeps a fixed size.
 void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox);
 
-// The font itself when every printable ASCII character (all a password can
-// hold) advances equally in it and Qt reports it fixed pitch; otherwise the
-// first installed Latin family, by name, that is both, at the same size and
-// style.
+// The font itself, drawing from no other font, when Qt reports it fixed pitch
+// and it holds every printable ASCII character (all a password can hold);
+// otherwise the first installed Latin family, by name, that is and does, at
+// the same size and style.
 QFont FixedPitchFont(const QFont &font);

@@ -18,6 +18,7 @@ namespace {
 // Below the 96 rows from which Qt shares out a fill.
 constexpr int StripRows = 64;
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
 // value's lowest digits hexadecimal, lowest first, as Qt writes numbers into
 // the key of a picture it has read.
 QString LowestFirstHex(quint64 value, int digits)
@@ -38,6 +39,7 @@ QString LoadedPictureKey(const QString &file)
         + LowestFirstHex(quint32(info.lastModified().toSecsSinceEpoch()), 8)
         + LowestFirstHex(quint64(info.size()), 16) + LowestFirstHex(0, 8);
 }
+#endif
 
 } // namespace
 
@@ -48,7 +50,11 @@ void SeedFramePicture(const QImage &picture)
     const QPixmap pixmap = QPixmap::fromImage(picture);
     // Qt 6.5 and later ask for the picture under this name before they load it.
     QPixmapCache::insert(QStringLiteral("fusion_groupbox"), pixmap);
+#if QT_VERSION < QT_VERSION_CHECK(6, 5, 0)
+    // Qt 6.4 only loads it; its key reads the file's time, which costs the
+    // time zone's loading, so later Qt is spared it.
     QPixmapCache::insert(LoadedPictureKey(QStringLiteral(QUORVEL_FRAME_PICTURE)), pixmap);
+#endif
 }
 
 StripedFrameStyle::StripedFrameStyle(QStyle *style)

@@ -38,6 +38,8 @@ private slots:
         const QFont chosen = FixedPitchFont(desktop);
         QCOMPARE(QFontInfo(chosen).family() == family, kept);
         QCOMPARE(chosen.pointSize(), 13);
+        // Drawn from that font alone: no character of a password from another.
+        QVERIFY(chosen.styleStrategy() & QFont::NoFontMerging);
         VerifyFixedPitch(chosen);
     }
 
