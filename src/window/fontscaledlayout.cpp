@@ -12,6 +12,8 @@
 
 #include <algorithm>
 
+#include <fontconfig/fontconfig.h>
+
 namespace {
 
 // The line height of the drawn fonts, DejaVu Sans and DejaVu Sans Mono at
@@ -50,7 +52,7 @@ bool FixedPitch(const QFont &font)
 // cannot be mistaken, and no smaller than the window's own text.
 QFont PasswordFont(const QFont &windowFont)
 {
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont font = ChosenMonospace(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     if (font.pointSizeF() > 0 && windowFont.pointSizeF() > font.pointSizeF())
         font.setPointSizeF(windowFont.pointSizeF());
     return FixedPitchFont(font);
@@ -87,6 +89,30 @@ QRect ScaledRect(const QRect &rect, qreal factor)
 }
 
 } // namespace
+
+QFont ChosenMonospace(const QFont &font)
+{
+    if (font.family().compare(QLatin1String("monospace"), Qt::CaseInsensitive) != 0)
+        return font;
+    // Qt would ask fontconfig for every installed font in order of preference
+    // and keep the first; the first alone, with the same substitutions, is
+    // fontconfig's match. Sorting them all was more than a quarter of what the
+    // window did before it showed beyond what a window with one label does.
+    QFont chosen = font;
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>("monospace"));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    if (FcPattern *match = FcFontMatch(nullptr, pattern, &result)) {
+        FcChar8 *family = nullptr;
+        if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
+            chosen.setFamilies({ QString::fromUtf8(reinterpret_cast<const char *>(family)) });
+        FcPatternDestroy(match);
+    }
+    FcPatternDestroy(pattern);
+    return chosen;
+}
 
 QFont FixedPitchFont(const QFont &font)
 {

@@ -19,6 +19,11 @@ class QWidget;
 // the layout as drawn. The window keeps a fixed size.
 void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox);
 
+// The font with the family fontconfig chooses for "monospace" when it names
+// that generic family, as the desktops without a font of their own do;
+// otherwise the font itself. Qt chooses the same family, at a greater cost.
+QFont ChosenMonospace(const QFont &font);
+
 // The font itself, drawing from no other font, when Qt reports it fixed pitch
 // and it holds every printable ASCII character (all a password can hold);
 // otherwise the first installed Latin family, by name, that is and does, at

@@ -43,6 +43,28 @@ private slots:
         VerifyFixedPitch(chosen);
     }
 
+    // The generic "monospace", however spelt, comes to the family Qt itself
+    // would draw it in; a family named by name is left as it is.
+    void chosenMonospace_data()
+    {
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<bool>("generic");
+        QTest::addRow("monospace") << "monospace" << true;
+        QTest::addRow("Monospace") << "Monospace" << true;
+        QTest::addRow("by name") << "DejaVu Sans Mono" << false;
+        QTest::addRow("not installed") << "No Such Family Mono" << false;
+    }
+    void chosenMonospace()
+    {
+        QFETCH(QString, family);
+        QFETCH(bool, generic);
+        const QFont desktop(family, 13);
+        const QFont chosen = ChosenMonospace(desktop);
+        QCOMPARE(QFontInfo(chosen).family(), QFontInfo(desktop).family());
+        QCOMPARE(chosen.pointSize(), 13);
+        QCOMPARE(chosen.family() != family, generic);
+    }
+
     // A caption longer than its drawn room, as a translation may make it,
     // grows the whole window by one factor until it fits, whichever kind of
     // control carries it; the window keeps its proportions and a fixed size.
