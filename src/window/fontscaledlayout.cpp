@@ -98,8 +98,10 @@ QFont ChosenMonospace(const QFont &font)
     // and keep the first; the first alone, with the same substitutions, is
     // fontconfig's match. Sorting them all was more than a quarter of what the
     // window did before it showed beyond what a window with one label does.
-    QFont chosen = font;
     FcPattern *pattern = FcPatternCreate();
+    if (!pattern)
+        return font;
+    QFont chosen = font;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>("monospace"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
