@@ -27,6 +27,7 @@ struct ClipboardAtClose
 // on a desktop where the keeper can reach the clipboard.
 std::optional<QString> PasswordToHandOver(const ClipboardAtClose &state);
 
-// The one call a window makes when it closes. Starts the keeper when there is
-// something to hand over and returns at once; failures are silent.
+// The one call a window makes once it has closed. Starts the keeper when there
+// is something to hand over, and goes on serving the clipboard until the
+// keeper has taken it over (at most a moment); failures are silent.
 void HandOverClipboard(QClipboard &clipboard);

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // quorvel-keeper: serves a closed window's password on the clipboard until
 // another program takes the clipboard, then ends. HandOverClipboard starts it
-// with the password on its stdin (clipboardhandover.h says why).
+// with the password on its stdin (clipboardhandover.h says why). Its stdout is
+// a pipe the window watches and nothing writes to: when the keeper ends, the
+// window knows that nobody will take its copy over.
 
 #include "clipboard/secretclipboard.h"
 #include "keeper/waylandclipboard.h"

@@ -17,7 +17,8 @@ class QWidget;
 void SetUpApplication(QApplication &app, const QString &desktopName, const QString &version);
 
 // Shows the window and runs the event loop until it closes, then hands the
-// password on the clipboard over, which would otherwise end with the program.
+// password on the clipboard over, which would otherwise end with the program;
+// the window is off the screen while the hand-over runs.
 int RunWindow(QApplication &app, QWidget &window);
 
 // A window program's whole run: its process closed to inspection before it

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The password outlives the window: after a press and a close it still pastes,
 # with its secret mark, from a keeper process, until another program copies;
-# then nothing of ours runs. A window closed without a press, or after another
+# then nothing of ours runs. Pastes made again and again while the window
+# closes all get the password: the window serves until the keeper has taken
+# over, and a keeper that never does keeps it no longer than a moment. A window closed without a press, or after another
 # program copied, leaves nothing running, nor does a keeper that nothing asks
 # for on a Wayland desktop.
 # Usage: handover_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
@@ -21,14 +23,34 @@ unreadable() { ! cat "$1" >/dev/null 2>&1; }
 
 e2e_start_xvfb
 
+# The window serves for at most this long after the close when no keeper
+# takes over; a keeper that does ends it sooner.
+taken_over_ms=2000
+
+
+# Closes the window while another program pastes again and again: every paste,
+# before, during and after the hand-over to the keeper, gets the password.
+close_while_pasting()
+{
+    e2e_start_pasting "$password" xclip -o -selection clipboard
+    e2e_wait_pastes 1 || e2e_die "no paste ended"
+    local before
+    before=$(e2e_pastes)
+    e2e_close_window "$closewindow"
+    e2e_log "$(($(e2e_pastes) - before)) pastes ended while the window closed, in $E2E_CLOSED_MS ms"
+    e2e_wait_for one_keeper || true
+    e2e_wait_pastes 3 || true
+    e2e_stop_pasting "$1"
+}
+
 # Press, close: the password still pastes, then another copy ends the keeper.
 e2e_start_program "$program"
 e2e_find_window
 e2e_click "${button[@]}"
 password=$(e2e_wait_clipboard_change "") || e2e_die "the press put nothing on the clipboard"
-e2e_close_window "$closewindow"
-e2e_log "the program ended $E2E_CLOSED_MS ms after the close"
-e2e_check "closing gives the shell back at once" test "$E2E_CLOSED_MS" -lt 2000
+close_while_pasting "every paste while the window closed got the password"
+e2e_check "closing gives the shell back as soon as the keeper has taken over" \
+    test "$E2E_CLOSED_MS" -lt "$taken_over_ms"
 e2e_check "the password still pastes after the window closed" e2e_wait_for e2e_clipboard_is "$password"
 targets=$(e2e_clipboard_targets) || targets=
 e2e_check "it is still plain text" e2e_plain_text "$targets"
@@ -58,7 +80,7 @@ e2e_key "${longest_keys[@]}"
 password=$(e2e_wait_clipboard_change "copied by another program") \
     || e2e_die "the keys for the longest password put nothing on the clipboard"
 e2e_check "the longest password has $longest characters" e2e_has_length "$password" "$longest"
-e2e_close_window "$closewindow"
+close_while_pasting "every paste of the longest password while the window closed got it whole"
 e2e_check "the longest password pastes whole after the window closed" \
     e2e_wait_for e2e_clipboard_is "$password"
 e2e_copy "copied by another program"
@@ -93,5 +115,42 @@ e2e_wait_clipboard_change "copied after the press" >/dev/null \
 e2e_close_window "$closewindow"
 e2e_check "on such a desktop the password is handed over" one_keeper
 e2e_check "and the keeper ends when nothing asks for it" e2e_wait_for no_keeper
+
+# A keeper that never takes over keeps the hidden window no longer than the
+# bound, and the window serves the password until then; one that fails at
+# once lets the window end at once.
+real_keeper=$E2E_TMP/real-keeper
+mv "$keeper" "$real_keeper"
+window_shown() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" >/dev/null 2>&1; }
+for broken in "exec sleep 29.75" "exit 1"; do
+    printf '#!/bin/sh\n%s\n' "$broken" >"$keeper"
+    chmod 0755 "$keeper"
+    e2e_copy "copied before the press"
+    e2e_start_program "$program"
+    e2e_find_window
+    e2e_click "${button[@]}"
+    password=$(e2e_wait_clipboard_change "copied before the press") \
+        || e2e_die "the press put nothing on the clipboard"
+    if [[ $broken == exec* ]]; then
+        start=$EPOCHREALTIME
+        "$closewindow" "$E2E_WINDOW"
+        sleep 0.5
+        e2e_check "a keeper that never takes over: the window is off the screen at once" \
+            e2e_wait_for eval '! window_shown'
+        e2e_check "and still serves the password" e2e_clipboard_is "$password"
+        wait "$E2E_PROGRAM_PID" || true
+        E2E_PROGRAM_PID=
+        end=$EPOCHREALTIME
+        closed_ms=$(((${end/./} - ${start/./}) / 1000))
+        e2e_log "the window ended $closed_ms ms after the close"
+        e2e_check "and ends by the bound" test "$closed_ms" -lt $((taken_over_ms + 1000))
+    else
+        e2e_close_window "$closewindow"
+        e2e_check "a keeper that fails at once lets the window end at once" \
+            test "$E2E_CLOSED_MS" -lt "$taken_over_ms"
+    fi
+done
+pkill -xf "sleep 29.75" 2>/dev/null || true
+mv "$real_keeper" "$keeper"
 
 e2e_finish

@@ -66,6 +66,19 @@
 #                             from the program at KEEPER (a private copy)
 #   e2e_no_keeper KEEPER, e2e_one_keeper KEEPER
 #                             whether none, or exactly one, runs
+#   e2e_start_pasting TEXT PROGRAM [ARGS...]
+#                             pastes again and again in the background with
+#                             PROGRAM (which prints the clipboard's text),
+#                             each paste given E2E_PASTE_WAIT seconds (2),
+#                             and counts those that gave TEXT and those that
+#                             did not (nobody owned the clipboard, another
+#                             text, or no answer in time); TEXT is never
+#                             written anywhere
+#   e2e_pastes                prints how many pastes have ended so far
+#   e2e_wait_pastes N         waits until N more pastes have ended
+#   e2e_stop_pasting DESCRIPTION
+#                             stops the loop and checks that every paste, at
+#                             least one, gave TEXT
 #   e2e_not_in FILE TEXT      whether FILE does not hold TEXT
 #   e2e_has_length TEXT N     whether TEXT has N characters
 #   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
@@ -99,6 +112,10 @@ e2e_die()
 
 e2e_cleanup()
 {
+    if [[ -n $E2E_PASTER_PID ]]; then
+        touch "$E2E_TMP/pastes.stop"
+        wait "$E2E_PASTER_PID" 2>/dev/null || true
+    fi
     e2e_stop_program
     e2e_stop_xvfb
     rm -rf "$E2E_TMP"
@@ -352,13 +369,58 @@ e2e_keepers()
 {
     local dir first
     for dir in /proc/[0-9]*; do
-        IFS= read -r -d '' first <"$dir/cmdline" 2>/dev/null || continue
+        # A process that ends during the scan is no keeper.
+        { IFS= read -r -d '' first <"$dir/cmdline"; } 2>/dev/null || continue
         [[ $first == "$1" ]] && echo "${dir#/proc/}"
     done
     return 0
 }
 e2e_no_keeper() { [[ -z $(e2e_keepers "$@") ]]; }
 e2e_one_keeper() { [[ $(e2e_keepers "$@" | wc -l) -eq 1 ]]; }
+
+E2E_PASTE_WAIT=${E2E_PASTE_WAIT:-2}
+E2E_PASTER_PID=
+
+e2e_start_pasting()
+{
+    local expected=$1
+    shift
+    E2E_PASTES_FILE=$E2E_TMP/pastes
+    : >"$E2E_PASTES_FILE"
+    rm -f "$E2E_TMP/pastes.stop"
+    (
+        while [[ ! -e $E2E_TMP/pastes.stop ]]; do
+            if got=$(timeout "$E2E_PASTE_WAIT" "$@" 2>/dev/null) && [[ $got == "$expected" ]]; then
+                echo ok
+            else
+                echo missed
+            fi
+        done >>"$E2E_PASTES_FILE"
+    ) &
+    E2E_PASTER_PID=$!
+}
+
+e2e_pastes() { wc -l <"$E2E_PASTES_FILE"; }
+
+_e2e_pasted_since() { (($(e2e_pastes) >= $1)); }
+e2e_wait_pastes() { e2e_wait_for _e2e_pasted_since $(($(e2e_pastes) + $1)); }
+
+_e2e_every_paste_landed()
+{
+    local missed
+    missed=$(grep -c missed "$E2E_PASTES_FILE") || true
+    e2e_log "$(e2e_pastes) pastes, $missed missed"
+    ((missed == 0 && $(e2e_pastes) > 0))
+}
+
+e2e_stop_pasting()
+{
+    [[ -n $E2E_PASTER_PID ]] || return 0
+    touch "$E2E_TMP/pastes.stop"
+    wait "$E2E_PASTER_PID" 2>/dev/null || true
+    E2E_PASTER_PID=
+    e2e_check "$1" _e2e_every_paste_landed
+}
 
 # Checks on passwords and clipboard targets: they print nothing.
 e2e_not_in() { ! grep -qF -e "$2" "$1"; }
