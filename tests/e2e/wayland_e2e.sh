@@ -233,12 +233,6 @@ x11()
     esac
     x11_run "$@"
 }
-# KWin 5.27 stops handing the Wayland clipboard to X11 programs for good when
-# an X11 window takes the focus just as a closing window's copy goes: its own
-# claim of the X clipboard comes back to it as another program's, whose
-# contents it then waits for. The X11 window waits minimized while the window
-# under test is open, and x11 brings it back.
-x11_window_aside() { x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowminimize --sync; }
 x11_run() { "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ "$@"; }
 x11_paste() { x11 xclip -o -selection clipboard 2>/dev/null; }
 x11_targets() { x11 xclip -o -selection clipboard -t TARGETS 2>/dev/null; }
@@ -263,7 +257,6 @@ toplevel_log=$E2E_TMP/toplevel.log
 start_window()
 {
     [[ -x $program ]] || e2e_die "no program at $program"
-    [[ $compositor != kwin ]] || x11_window_aside || e2e_die "the X11 window did not go aside"
     : >"$toplevel_log"
     WAYLAND_DEBUG=client "$program" >/dev/null \
         2> >(grep --line-buffered -oE 'xdg_toplevel[@#][0-9]+\.(set_app_id|set_title|set_min_size|set_max_size)\(.*\)|wl_keyboard[@#][0-9]+\.enter\(' >"$toplevel_log") &
@@ -290,8 +283,35 @@ close_window()
     E2E_PROGRAM_PID=
 }
 
+# Pastes again and again from the side named (wayland or x11) while the window
+# closes and the keeper takes over, or (with "after") from the moment the
+# window has gone; every paste must get the password.
+paste_loop()
+{
+    if [[ $1 == wayland ]]; then
+        e2e_start_pasting "$password" wl-paste -n
+    else
+        e2e_start_pasting "$password" "${as_desktop_user[@]}" env DISPLAY="$DISPLAY" \
+            ${XAUTHORITY:+XAUTHORITY="$XAUTHORITY"} HOME=/ xclip -o -selection clipboard
+    fi
+    e2e_wait_pastes 1 || e2e_die "no paste ended"
+}
+paste_loop_ends()
+{
+    e2e_wait_for one_keeper || true
+    e2e_wait_pastes 3 || true
+    e2e_stop_pasting "every paste $1 got the password"
+}
+
 # Starts the window, presses the button (or the keys given) and closes the
-# window; the password copied is in $password.
+# window while programs paste; the password copied is in $password.
+# Mutter hands its clipboard to X11 programs whoever has the focus, so they
+# paste across the close there; sway and KWin let X11 programs at it only
+# while an X11 window has the focus, which the closing window has held, so
+# Wayland programs paste across the close and X11 ones from when the focus
+# is back on the X11 window. Wayland programs paste through data-control,
+# which mutter does not offer: wl-paste takes the focus there for a moment,
+# so there they paste once the window has gone.
 copy_and_close()
 {
     start_window
@@ -299,7 +319,17 @@ copy_and_close()
     press "$@" || e2e_die "the key press did not reach $compositor"
     e2e_wait_for wl_marked_secret || e2e_die "the press copied no password marked as a secret"
     password=$(wl_paste) || password=
+    local across=wayland after=x11
+    [[ $compositor != mutter ]] || across=x11 after=wayland
+    paste_loop $across
+    local before
+    before=$(e2e_pastes)
     close_window
+    e2e_log "$(($(e2e_pastes) - before)) pastes from $across programs ended while the window closed"
+    paste_loop_ends "from $across programs while the window closed"
+    [[ $compositor == mutter ]] || x11 true
+    paste_loop $after
+    paste_loop_ends "from $after programs once the window had gone"
 }
 
 e2e_log "compositor: $compositor"
