@@ -114,7 +114,12 @@ start_mutter()
     command -v mutter >/dev/null || e2e_die "mutter is not installed (make deps)"
     local runtime=$XDG_RUNTIME_DIR
     start_session_bus
-    HOME=$E2E_TMP/home GSETTINGS_BACKEND=memory \
+    # No key repeat: on a loaded machine a key's release can reach the window
+    # after the repeat delay, and a repeated Tab moves the focus on.
+    mkdir -p "$E2E_TMP/home/.config/glib-2.0/settings"
+    printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' \
+        >"$E2E_TMP/home/.config/glib-2.0/settings/keyfile"
+    HOME=$E2E_TMP/home GSETTINGS_BACKEND=keyfile \
         mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display=wayland-e2e \
         >"$E2E_TMP/compositor.log" 2>&1 &
     compositor_pids=("$!" "${compositor_pids[@]}")
@@ -127,11 +132,20 @@ start_mutter()
     XAUTHORITY=$(compgen -G "$runtime/.mutter-Xwaylandauth.*")
     export XAUTHORITY
 
-    # Mutter's keyboard for remote desktops, held by the helper.
+    # Mutter's keyboard for remote desktops, held by the helper, once mutter
+    # offers it on the bus (a loaded machine can take seconds).
+    e2e_wait_for remote_desktop_offered || e2e_die "mutter offers no remote desktop"
     coproc KEYS { exec "$mutterkeys"; }
     local reply
     read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ready ]] \
         || e2e_die "no keyboard from mutter's remote desktop"
+}
+
+remote_desktop_offered()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop 2>/dev/null \
+        | grep -q 'boolean true'
 }
 
 start_session_bus()
@@ -242,6 +256,16 @@ wl_types() { wl-paste --list-types 2>/dev/null; }
 wl_mark() { wl-paste -n -t x-kde-passwordManagerHint 2>/dev/null; }
 wl_marked_secret() { e2e_marked_secret "$(wl_types)" && [[ $(wl_mark) == secret ]]; }
 wl_is() { [[ $(wl_paste) == "$1" ]]; }
+# What the press copied, read while the window is open. Mutter lets wl-paste
+# read only from a surface of its own, which takes the keyboard focus for a
+# moment: a key the window has not handled yet then copies nothing, since
+# mutter accepts a copy only from the focused client. Mutter hands the copy to
+# X11 programs as well, and they read it without taking the focus.
+pressed_copy_marked()
+{
+    if [[ $compositor == mutter ]]; then e2e_marked_secret "$(x11_targets)"; else wl_marked_secret; fi
+}
+pressed_copy() { if [[ $compositor == mutter ]]; then x11_paste; else wl_paste; fi; }
 x11_is() { [[ $(x11_paste) == "$1" ]]; }
 
 # Keepers serving this compositor.
@@ -317,8 +341,8 @@ copy_and_close()
     start_window
     (($# > 0)) || set -- "${press_keys[@]}"
     press "$@" || e2e_die "the key press did not reach $compositor"
-    e2e_wait_for wl_marked_secret || e2e_die "the press copied no password marked as a secret"
-    password=$(wl_paste) || password=
+    e2e_wait_for pressed_copy_marked || e2e_die "the keys $* copied no password marked as a secret"
+    password=$(pressed_copy) || password=
     local across=wayland after=x11
     [[ $compositor != mutter ]] || across=x11 after=wayland
     paste_loop $across
