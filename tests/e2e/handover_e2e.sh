@@ -26,6 +26,9 @@ e2e_start_xvfb
 # The window serves for at most this long after the close when no keeper
 # takes over; a keeper that does ends it sooner.
 taken_over_ms=2000
+# What starting the keeper and ending the window may add to that; sanitized
+# builds run E2E_SLOWDOWN times slower.
+ending_ms=$((1000 * ${E2E_SLOWDOWN:-1}))
 
 
 # Closes the window while another program pastes again and again: every paste,
@@ -50,7 +53,7 @@ e2e_click "${button[@]}"
 password=$(e2e_wait_clipboard_change "") || e2e_die "the press put nothing on the clipboard"
 close_while_pasting "every paste while the window closed got the password"
 e2e_check "closing gives the shell back as soon as the keeper has taken over" \
-    test "$E2E_CLOSED_MS" -lt "$taken_over_ms"
+    test "$E2E_CLOSED_MS" -lt $((taken_over_ms + ending_ms))
 e2e_check "the password still pastes after the window closed" e2e_wait_for e2e_clipboard_is "$password"
 targets=$(e2e_clipboard_targets) || targets=
 e2e_check "it is still plain text" e2e_plain_text "$targets"
@@ -143,11 +146,11 @@ for broken in "exec sleep 29.75" "exit 1"; do
         end=$EPOCHREALTIME
         closed_ms=$(((${end/./} - ${start/./}) / 1000))
         e2e_log "the window ended $closed_ms ms after the close"
-        e2e_check "and ends by the bound" test "$closed_ms" -lt $((taken_over_ms + 1000))
+        e2e_check "and ends by the bound" test "$closed_ms" -lt $((taken_over_ms + ending_ms))
     else
         e2e_close_window "$closewindow"
         e2e_check "a keeper that fails at once lets the window end at once" \
-            test "$E2E_CLOSED_MS" -lt "$taken_over_ms"
+            test "$E2E_CLOSED_MS" -lt $((closed_ms - taken_over_ms / 2))
     fi
 done
 pkill -xf "sleep 29.75" 2>/dev/null || true
