@@ -54,8 +54,9 @@ public:
         const Picture *picture = bestFor(size);
         if (!picture)
             return QPixmap();
-        // Named, not guessed: guessing, QImageReader loads every installed
-        // image plugin (SVG, JPEG...) to ask it before its own PNG reader.
+        // Named, not guessed: guessing, QImageReader may load every installed
+        // image plugin (SVG, JPEG...) to ask it before its own PNG reader
+        // (Qt 6.4 checked).
         QImageReader reader(picture->file, "png");
         reader.setAutoDetectImageFormat(false);
         QPixmap read = QPixmap::fromImage(reader.read());
