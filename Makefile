@@ -60,7 +60,7 @@ bench: deps
 	cmake --preset default -DQUORVEL_BENCH=ON
 	cmake --build --preset default
 	build/bench/bench_core
-	bench/startup build/bin/generate build/bench/bare_window
+	bench/startup build/bin/generate build/bench/plain_generate
 
 # docs/performance.md, measured afresh on this machine.
 perf-table: deps

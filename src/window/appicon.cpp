@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/appicon.h"
 
-#include "window/picturebits.h"
-
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QIconEngine>
+#include <QImageReader>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -16,11 +15,10 @@
 
 namespace {
 
-// The pictures of one folder, named by their width ("16.bits", picturebits.h),
-// read when a size is asked for and not kept. The window system takes its own
-// copy of an application icon when it is set, after which nothing asks again;
-// Qt's own engine would read every picture at once and hold them all (some
-// 100 KiB) for the life of the program.
+// The PNGs of one folder, named by their width ("16.png"), read when a size is
+// asked for and not kept. The window system takes its own copy of an
+// application icon when it is set, after which nothing asks again; Qt's own
+// engine reads every picture as it is added and holds them all.
 class PictureFolderEngine final : public QIconEngine
 {
 public:
@@ -56,7 +54,12 @@ public:
         const Picture *picture = bestFor(size);
         if (!picture)
             return QPixmap();
-        QPixmap read = QPixmap::fromImage(ReadPictureBits(picture->file));
+        // Named, not guessed: guessing, QImageReader may load every installed
+        // image plugin (SVG, JPEG...) to ask it before its own PNG reader
+        // (Qt 6.4 checked).
+        QImageReader reader(picture->file, "png");
+        reader.setAutoDetectImageFormat(false);
+        QPixmap read = QPixmap::fromImage(reader.read());
         const QSize shown = shownSize(read.size(), size);
         if (shown == read.size())
             return read;

@@ -3,10 +3,9 @@
 
 #include <QString>
 
-// Gives the application's windows the icon called name: the pictures that
+// Gives the application's windows the icon called name: the PNGs that
 // add_window_icon() in window/CMakeLists.txt draws from its SVG at build time
-// and builds in, decoded, under ":/icons/<name>/". Showing them loads no SVG
-// or other image code into the window's process and decodes nothing. The icon
+// and builds in under ":/icons/<name>/", so no SVG code is loaded. The icon
 // is set once the event loop runs, as the window's first picture does not
 // need it.
 void SetApplicationIconLater(const QString &name);

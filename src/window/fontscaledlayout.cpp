@@ -35,14 +35,10 @@ bool HoldsPrintableAscii(const QFont &font)
 }
 
 // Qt reports a font fixed pitch when fontconfig found every glyph in it to
-// advance equally, having measured them when it indexed the font. Noto Sans
-// Mono, which fontconfig offers as "monospace" wherever fonts-noto-mono is
-// installed, is not: its ASCII advances are equal, but it also holds glyphs of
-// other widths. What the flag cannot promise is that a password's characters
-// come from the font at all, rather than from a fallback of another width, so
-// the font is asked for each of them; without fallbacks (FixedPitchFont), the
-// box draws only from it. Measuring the 95 advances instead would load every
-// glyph before the window shows, a fifth of what the font costs at start.
+// advance equally (Noto Sans Mono, with glyphs of other widths beyond ASCII,
+// is not). The flag cannot promise that a password's characters come from the
+// font rather than from a fallback, so the font is asked for each of them;
+// asking loads no glyph, where measuring their advances would load them all.
 bool FixedPitch(const QFont &font)
 {
     return QFontInfo(font).fixedPitch() && HoldsPrintableAscii(font);
@@ -58,12 +54,9 @@ QFont PasswordFont(const QFont &windowFont)
     return FixedPitchFont(font);
 }
 
-// Heights grow with the line height. Widths grow as far as the widest
-// caption needs in the font itself, since no average character width stands
-// for the captions in every family: DejaVu's own average counts thousands of
-// glyphs the captions never use, so a ratio of averages grows a window in
-// Cantarell a tenth more than its lines need, and an average of the letters
-// alone misses the wide spaces and colons of a fixed-pitch font.
+// Heights grow with the line height. Widths grow as far as the widest caption
+// needs in the font itself: no average character width stands for the
+// captions in every family.
 qreal LayoutScale(const QWidget &window, const QFont &passwordFont)
 {
     qreal factor = std::max({ 1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight,
@@ -94,10 +87,9 @@ QFont ChosenMonospace(const QFont &font)
 {
     if (font.family().compare(QLatin1String("monospace"), Qt::CaseInsensitive) != 0)
         return font;
-    // Qt would ask fontconfig for every installed font in order of preference
-    // and keep the first; the first alone, with the same substitutions, is
-    // fontconfig's match. Sorting them all was more than a quarter of what the
-    // window did before it showed beyond what a window with one label does.
+    // Qt resolves "monospace" by having fontconfig sort every installed font
+    // by preference and keeping the first (Qt 6.4 checked); fontconfig's
+    // match, with the same substitutions, finds that one without the sort.
     FcPattern *pattern = FcPatternCreate();
     if (!pattern)
         return font;

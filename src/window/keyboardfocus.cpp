@@ -17,7 +17,8 @@ void MoveTabStopToChecked(const QList<QAbstractButton *> &choices)
 }
 
 // A click beside a choice's caption focuses it without checking it, and Qt
-// then makes it the tab stop; leaving the group puts the stop back.
+// then makes it the tab stop (Qt 6.4 checked; tests/support/windowchecks.h
+// checks each Qt); leaving the group puts the stop back.
 class TabStopKeeper final : public QObject
 {
 public:

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Built into the windows (Q_IMPORT_PLUGIN(PngReaderPlugin)) so that a PNG
-// file read by its name goes to Qt's own PNG reader at once. Without it, Qt
-// first asks every image plugin installed whether it reads PNG, and so loads
-// them all, the SVG and JPEG plugins and their libraries among them. The
-// windows read no PNG themselves, but Fusion reads its group box frame from
-// one at the first paint wherever a Qt does not look for the picture where
-// StripedFrameStyle hands it over.
+// read by file name, as Fusion reads its group box frame at the first paint,
+// goes to Qt's own PNG reader at once. QImageReader asks first the image
+// plugin whose key is the file's suffix; where none is, it loads and asks
+// every installed image plugin, the SVG and JPEG ones and their libraries,
+// before its built-in readers (Qt 6.4 checked; tests/e2e/startup_e2e.sh
+// checks on each Qt that no image plugin is loaded).
 #include <QImageIOHandler>
 #include <QImageIOPlugin>
 #include <QImageReader>

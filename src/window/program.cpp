@@ -4,11 +4,8 @@
 #include "clipboard/clipboardhandover.h"
 #include "translations/translations.h"
 #include "window/appicon.h"
-#include "window/stripedframestyle.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <QtPlugin>
 
@@ -17,8 +14,6 @@ Q_IMPORT_PLUGIN(PngReaderPlugin)
 
 void SetUpApplication(QApplication &app, const QString &desktopName, const QString &version)
 {
-    if (QStyle *style = QStyleFactory::create(QApplication::style()->name()))
-        QApplication::setStyle(new StripedFrameStyle(style));
     InstallTranslations(app);
     app.setApplicationDisplayName(QStringLiteral("Quorvel!"));
     app.setApplicationVersion(version);

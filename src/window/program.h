@@ -11,9 +11,7 @@ class QWidget;
 // What either window program does around its one window.
 
 // The name, version and desktop entry the desktop shows for the program (the
-// entry ties the window to its icon there), the desktop's language, and its
-// style with group box frames drawn without helper threads
-// (window/stripedframestyle.h).
+// entry ties the window to its icon there) and the desktop's language.
 void SetUpApplication(QApplication &app, const QString &desktopName, const QString &version);
 
 // Shows the window and runs the event loop until it closes, then hands the

@@ -7,12 +7,22 @@
 
 #include <memory>
 
-// What a closing window hands to the keeper, and when it hands nothing.
+// The password's clipboard data, and what a closing window hands to the
+// keeper, and when it hands nothing.
 class TestHandOver : public QObject
 {
     Q_OBJECT
 
 private slots:
+    // The text as it is, and the mark clipboard managers leave out of their history.
+    void secretMimeData()
+    {
+        const std::unique_ptr<QMimeData> data(SecretMimeData(QStringLiteral("pässword")));
+        QCOMPARE(data->text(), QStringLiteral("pässword"));
+        QCOMPARE(data->data("text/plain"), QStringLiteral("pässword").toUtf8());
+        QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+    }
+
     void passwordToHandOver_data()
     {
         QTest::addColumn<QString>("platform");

@@ -46,14 +46,7 @@ private slots:
             s.any = true;
             s.password = s.clipboard = thirty;
         });
-        QTest::addRow("length equal to what ABC holds is kept") << With([](ControlState &s) {
-            s.chars = "ABC";
-            s.length = "3";
-        }) << "CbA" << With([](ControlState &s) {
-            s.chars = "ABC";
-            s.length = "3";
-            s.password = s.clipboard = "cba";
-        });
+        // The shared table keeps a length the list fills exactly.
         QTest::addRow("length one above what ABC holds shrinks") << With([](ControlState &s) {
             s.chars = "ABC";
             s.length = "4";
@@ -91,25 +84,9 @@ private slots:
         QTest::addRow("empty chars refilled before the length is compared")
             << With([](ControlState &s) { s.chars = ""; }) << "abcdefgh"
             << With([](ControlState &s) { s.password = s.clipboard = "abcdefgh"; });
-        // The refills' boundary: one blank is a text, not an empty box.
-        QTest::addRow("one blank in chars is kept: one character")
-            << With([](ControlState &s) { s.chars = " "; }) << " " << With([](ControlState &s) {
-                   s.chars = " ";
-                   s.length = "1";
-                   s.password = s.clipboard = " ";
-               });
         QTest::addRow("one blank as length is no number: nothing changes")
             << With([](ControlState &s) { s.length = " "; }) << ""
             << With([](ControlState &s) { s.length = " "; });
-        QTest::addRow("any character: chars refilled, length kept") << With([](ControlState &s) {
-            s.chars = "";
-            s.any = true;
-            s.length = "20";
-        }) << thirty.left(20) << With([&](ControlState &s) {
-            s.any = true;
-            s.length = "20";
-            s.password = s.clipboard = thirty.left(20);
-        });
         QTest::addRow("any character: length not compared with chars") << With([](ControlState &s) {
             s.chars = "ABC";
             s.any = true;

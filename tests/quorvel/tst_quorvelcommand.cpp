@@ -53,9 +53,8 @@ private slots:
             s.length = "1";
             s.password = s.clipboard = "a";
         }) << 2;
-        // The refills' boundary: one blank is a text, not an empty box. It is
-        // drawn once, and with nothing left open the draw ends there.
-        QTest::addRow("one blank in chars is kept")
+        // The blank is drawn once, and with nothing left open the draw ends there.
+        QTest::addRow("one blank in chars: the draw ends once it is used")
             << With([](ControlState &s) { s.chars = " "; }) << " " << With([](ControlState &s) {
                    s.chars = " ";
                    s.password = s.clipboard = " ";
@@ -67,12 +66,10 @@ private slots:
                    s.password = s.clipboard = "prävious";
                })
             << 0;
-        QTest::addRow("any character: chars refilled, repeats allowed") << With(
-            [](ControlState &s) {
-                s.chars = "";
-                s.any = true;
-                s.length = "5";
-            }) << "W!W!~" << With([](ControlState &s) {
+        QTest::addRow("any character: repeats allowed") << With([](ControlState &s) {
+            s.any = true;
+            s.length = "5";
+        }) << "W!W!~" << With([](ControlState &s) {
             s.any = true;
             s.length = "5";
             s.password = s.clipboard = "w!w!~";

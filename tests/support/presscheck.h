@@ -72,6 +72,36 @@ inline void AddPressTable(bool withDraws)
             s.upper = Qt::Checked;
             s.password = s.clipboard = "ABCDEFGH";
         }));
+    // The list used up whole: each character once, the length kept.
+    row("length the list fills exactly is kept", With([](ControlState &s) {
+            s.chars = "ABC";
+            s.length = "3";
+        }),
+        "CbA", With([](ControlState &s) {
+            s.chars = "ABC";
+            s.length = "3";
+            s.password = s.clipboard = "cba";
+        }));
+    row("any character: empty list refilled, length kept", With([](ControlState &s) {
+            s.chars = "";
+            s.any = true;
+            s.length = "5";
+        }),
+        "W!b~3", With([](ControlState &s) {
+            s.any = true;
+            s.length = "5";
+            s.password = s.clipboard = "w!b~3";
+        }));
+    // The refills' boundary: one blank is a text, not an empty box.
+    row("one blank in the list is kept", With([](ControlState &s) {
+            s.chars = " ";
+            s.length = "1";
+        }),
+        " ", With([](ControlState &s) {
+            s.chars = " ";
+            s.length = "1";
+            s.password = s.clipboard = " ";
+        }));
     row("grayed lowercase counts as neither",
         With([](ControlState &s) { s.lower = Qt::PartiallyChecked; }), "AbCdEfGh",
         With([](ControlState &s) {

@@ -19,6 +19,7 @@
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QStyle>
+#include <QStyleOption>
 #include <QTest>
 #include <QtMath>
 
@@ -291,30 +292,61 @@ inline QString WidestText(const QWidget &control)
     return {};
 }
 
+// How far the cursor after text lies from the cursor before it in a box like
+// box at width: QLineEdit scrolls a line whose text and cursor do not fit, so
+// a box too narrow for text gives less than a box wide enough.
+inline int CursorTravel(const QLineEdit &box, int width, const QString &text)
+{
+    QLineEdit probe;
+    probe.setFont(box.font());
+    probe.setFrame(box.hasFrame());
+    probe.setTextMargins(box.textMargins());
+    probe.resize(width, box.height());
+    probe.setText(text);
+    probe.setCursorPosition(0);
+    const int start = probe.inputMethodQuery(Qt::ImCursorRectangle).toRect().x();
+    probe.setCursorPosition(int(text.size()));
+    probe.grab(); // lays the line out as shown, scrolled where it must be
+    return probe.inputMethodQuery(Qt::ImCursorRectangle).toRect().x() - start;
+}
+
+// A line edit's or button's text area, as the style gives it.
+inline QRect TextArea(const QWidget &control)
+{
+    if (auto *box = qobject_cast<const QLineEdit *>(&control)) {
+        QStyleOptionFrame option;
+        option.initFrom(box);
+        option.lineWidth
+            = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        return control.style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+    }
+    QStyleOptionButton option;
+    option.initFrom(&control);
+    if (auto *button = qobject_cast<const QPushButton *>(&control); button && button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    return control.style()->subElementRect(QStyle::SE_PushButtonContents, &option, &control);
+}
+
+// What the widget and its style ask for to show the control's text whole.
 inline void VerifyFits(const QWidget &control)
 {
     const QFontMetrics metrics = control.fontMetrics();
     const QString name = control.objectName();
-    const int frame = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
-    const int textWidth = metrics.horizontalAdvance(Caption(control));
-    if (qobject_cast<const QLineEdit *>(&control)) {
-        // QLineEdit keeps 2 pixels beside its text inside the frame.
-        QVERIFY2(metrics.height() + 2 * frame <= control.height(), qPrintable(name));
-        QVERIFY2(metrics.horizontalAdvance(WidestText(control)) + 2 * frame + 4 <= control.width(),
-                 qPrintable(name));
+    if (auto *box = qobject_cast<const QLineEdit *>(&control)) {
+        QVERIFY2(metrics.height() <= TextArea(control).height(), qPrintable(name));
+        const QString widest = WidestText(control);
+        QVERIFY2(CursorTravel(*box, box->width(), widest)
+                     == CursorTravel(*box, 100 * box->width(), widest),
+                 qPrintable(name + QStringLiteral(": its widest text scrolls")));
     } else if (qobject_cast<const QPushButton *>(&control)) {
-        QVERIFY2(metrics.height() + 2 * frame <= control.height(), qPrintable(name));
-        QVERIFY2(textWidth + 2 * control.style()->pixelMetric(QStyle::PM_ButtonMargin)
-                     <= control.width(),
-                 qPrintable(name));
-    } else if (qobject_cast<const QAbstractButton *>(&control)) {
+        QVERIFY2(metrics.height() <= TextArea(control).height(), qPrintable(name));
+        QVERIFY2(control.sizeHint().width() <= control.width(), qPrintable(name));
+    } else if (qobject_cast<const QAbstractButton *>(&control)
+               || qobject_cast<const QLabel *>(&control)) {
         QVERIFY2(metrics.height() <= control.height(), qPrintable(name));
         QVERIFY2(control.sizeHint().width() <= control.width(), qPrintable(name));
-    } else if (qobject_cast<const QLabel *>(&control)) {
-        QVERIFY2(metrics.height() <= control.height(), qPrintable(name));
-        QVERIFY2(textWidth <= control.width(), qPrintable(name));
     } else if (qobject_cast<const QGroupBox *>(&control)) {
-        QVERIFY2(textWidth + 2 * frame + 8 <= control.width(), qPrintable(name));
+        QVERIFY2(control.minimumSizeHint().width() <= control.width(), qPrintable(name));
         // The title's line lies above every control of the group.
         for (const QWidget *child : control.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
             QVERIFY2(child->y() >= metrics.height(),

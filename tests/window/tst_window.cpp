@@ -1,9 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "clipboard/secretclipboard.h"
 #include "window/typedkey.h"
 
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QTest>
 
 class TestWindow : public QObject
@@ -11,14 +9,6 @@ class TestWindow : public QObject
     Q_OBJECT
 
 private slots:
-    void secretMimeData()
-    {
-        const std::unique_ptr<QMimeData> data(SecretMimeData(QStringLiteral("pässword")));
-        QCOMPARE(data->text(), QStringLiteral("pässword"));
-        QCOMPARE(data->data("text/plain"), QStringLiteral("pässword").toUtf8());
-        QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
-    }
-
     void typedKey_data()
     {
         QTest::addColumn<int>("key");
