@@ -390,11 +390,13 @@ e2e_start_pasting()
     rm -f "$E2E_TMP/pastes.stop"
     (
         while [[ ! -e $E2E_TMP/pastes.stop ]]; do
-            if got=$(timeout "$E2E_PASTE_WAIT" "$@" 2>/dev/null) && [[ $got == "$expected" ]]; then
-                echo ok
-            else
-                echo missed
-            fi
+            got=$(timeout "$E2E_PASTE_WAIT" "$@" 2>/dev/null)
+            case $?,$got in
+                0,"$expected") echo ok ;;
+                124,*) echo "missed: no answer in time" ;;
+                *,) echo "missed: no text" ;;
+                *) echo "missed: another text" ;;
+            esac
         done >>"$E2E_PASTES_FILE"
     ) &
     E2E_PASTER_PID=$!
@@ -409,7 +411,8 @@ _e2e_every_paste_landed()
 {
     local missed
     missed=$(grep -c missed "$E2E_PASTES_FILE") || true
-    e2e_log "$(e2e_pastes) pastes, $missed missed"
+    e2e_log "$(e2e_pastes) pastes, $missed missed$(awk -F': ' '$1 == "missed" { n[$2]++ }
+        END { for (k in n) s = s (s ? ", " : " (") n[k] " " k; if (s) print s ")" }' "$E2E_PASTES_FILE")"
     ((missed == 0 && $(e2e_pastes) > 0))
 }
 
