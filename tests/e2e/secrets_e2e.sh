@@ -24,7 +24,13 @@ fresh=(/usr/bin/env HOME="$home" TMPDIR="$tmp" XDG_RUNTIME_DIR="$runtime"
        QT_LOGGING_RULES="*.debug=true")
 
 no_keeper() { e2e_no_keeper "$keeper"; }
-empty_tree() { [[ -z $(find "$1" -mindepth 1 -print -quit) ]]; }
+# Names what it finds: file names hold no password.
+empty_tree()
+{
+    local found
+    found=$(find "$1" -mindepth 1 -printf '%P\n')
+    [[ -z $found ]] || { e2e_log "found in ${1##*/}: $(tr '\n' ' ' <<<"$found")"; return 1; }
+}
 
 e2e_start_xvfb
 e2e_start_program "${fresh[@]}" "$program"
