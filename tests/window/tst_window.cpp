@@ -2,6 +2,7 @@
 #include "clipboard/secretclipboard.h"
 #include "window/typedkey.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTest>
@@ -17,6 +18,27 @@ private slots:
         QCOMPARE(data->text(), QStringLiteral("pässword"));
         QCOMPARE(data->data("text/plain"), QStringLiteral("pässword").toUtf8());
         QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+    }
+
+    // What the data wipes is only what nothing else holds any more: the bytes
+    // a paste still writes, and the text a password box still shows, stay.
+    void secretMimeDataWipesOnlyItsOwn()
+    {
+        const QString shown = QString::fromUtf8("pässword"); // allocated, as a box's text is
+        const QByteArray utf8 = shown.toUtf8();
+        QByteArray pasted;
+        {
+            const std::unique_ptr<QMimeData> data(SecretMimeData(shown));
+            pasted = data->data("text/plain");
+            // The turn of the event loop after a paste wipes what it let go of.
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(pasted, utf8);
+            // Kept by the data too, to be wiped once the paste lets go.
+            QVERIFY(!pasted.isDetached());
+        }
+        QCOMPARE(pasted, utf8);
+        QVERIFY(pasted.isDetached());
+        QCOMPARE(shown, QString::fromUtf8("pässword"));
     }
 
     void typedKey_data()
@@ -52,5 +74,6 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWindow)
+// An application for the event loop's turn after a paste.
+QTEST_GUILESS_MAIN(TestWindow)
 #include "tst_window.moc"
