@@ -21,12 +21,13 @@ if ((EUID != 0)); then
     exit 77
 fi
 
-# A freed block that the allocator hands out again soon is overwritten by
-# luck, so one round can miss a remnant left unwiped; ROUNDS rounds of PRESSES
-# presses make missing it in all of them unlikely (the figure is beside
-# ROUNDS).
+# A block freed unwiped shows until the allocator hands it out again, which
+# may be at once, so the memory is read after every press. On the build that
+# did not wipe, an earlier password showed after 1 to 5 of a round's 19
+# presses in each of 6 rounds (19 of 114 reads); 3 rounds, 57 reads, all miss
+# a remnant that shows that often with odds of about 1 in 40,000 (0.83^57).
 PRESSES=${MEMORY_PRESSES:-20}
-ROUNDS=${MEMORY_ROUNDS:-6}
+ROUNDS=${MEMORY_ROUNDS:-3}
 
 # Reads process PID's memory, runs the rest of the arguments (which may learn
 # a password by pasting it, after the memory was read), then counts each of
@@ -77,7 +78,8 @@ learn_password()
     password=$(e2e_clipboard) || e2e_die "the press put nothing on the clipboard"
     passwords+=("$password")
 }
-keeper_pid() { e2e_keepers "$keeper"; }
+# A process that ends while the list is read is no keeper: its /proc entry goes.
+keeper_pid() { e2e_keepers "$keeper" 2>/dev/null; }
 no_keeper() { [[ -z $(keeper_pid) ]]; }
 gone() { ! kill -0 "$1" 2>/dev/null; }
 
@@ -98,18 +100,24 @@ for ((round = 1; round <= ROUNDS; round++)); do
     e2e_check "round $round: before a paste, the box's two UTF-16 copies and no UTF-8 one" \
         current_within 1 2 0
 
-    # Each press is pasted (e2e_press_button waits for it on the clipboard).
+    # Each further press is pasted (e2e_press_button waits for it on the
+    # clipboard), then the memory read: a block freed unwiped shows until
+    # something reuses it, which may already be the next press.
+    remnants=0 excess=0
     for ((press = 2; press <= PRESSES; press++)); do
         e2e_press_button "${button[@]}" "press $press of round $round"
         passwords+=("$password")
+        scan "$window_pid"
+        (($(earlier_found) == 0)) || remnants=$((remnants + 1))
+        current_within 1 2 1 || excess=$((excess + 1))
     done
-    e2e_clipboard_is "$password" || e2e_die "the last password does not paste"
-    scan "$window_pid"
     describe "round $round, window after $PRESSES presses, each pasted"
-    e2e_check "round $round: no earlier password is left in the window" \
-        test "$(earlier_found)" -eq 0
-    e2e_check "round $round: after pastes, the box's copies and at most libxcb's UTF-8 one" \
-        current_within 1 2 1
+    e2e_log "round $round: earlier passwords found after $remnants of $((PRESSES - 1)) presses," \
+        "more copies of the current one than the box's and libxcb's after $excess"
+    e2e_check "round $round: no earlier password is left in the window after any press" \
+        test "$remnants" -eq 0
+    e2e_check "round $round: after each paste, the box's copies and at most libxcb's UTF-8 one" \
+        test "$excess" -eq 0
 
     e2e_close_window "$closewindow"
     e2e_check "round $round: the window's process is gone" gone "$window_pid"
