@@ -103,17 +103,20 @@ for ((round = 1; round <= ROUNDS; round++)); do
     # Each further press is pasted (e2e_press_button waits for it on the
     # clipboard), then the memory read: a block freed unwiped shows until
     # something reuses it, which may already be the next press.
-    remnants=0 excess=0
+    remnants=0 excess=0 most16=0 most8=0
     for ((press = 2; press <= PRESSES; press++)); do
         e2e_press_button "${button[@]}" "press $press of round $round"
         passwords+=("$password")
         scan "$window_pid"
         (($(earlier_found) == 0)) || remnants=$((remnants + 1))
         current_within 1 2 1 || excess=$((excess + 1))
+        read -r u16 u8 < <(counts $((${#passwords[@]} - 1)))
+        most16=$((u16 > most16 ? u16 : most16)) most8=$((u8 > most8 ? u8 : most8))
     done
     describe "round $round, window after $PRESSES presses, each pasted"
-    e2e_log "round $round: earlier passwords found after $remnants of $((PRESSES - 1)) presses," \
-        "more copies of the current one than the box's and libxcb's after $excess"
+    e2e_log "round $round: earlier passwords found after $remnants of $((PRESSES - 1)) presses;" \
+        "the current one had at most $most16 UTF-16 and $most8 UTF-8 copies after a paste," \
+        "more than the box's and libxcb's after $excess presses"
     e2e_check "round $round: no earlier password is left in the window after any press" \
         test "$remnants" -eq 0
     e2e_check "round $round: after each paste, the box's copies and at most libxcb's UTF-8 one" \
