@@ -18,8 +18,9 @@ const QString PlainText = QStringLiteral("text/plain");
 // Holds the password as text, which in a window shares the password box's
 // buffer. Asked for the text's bytes (X11's UTF8_STRING, for every paste),
 // QMimeData would convert it afresh and the paste would free the conversion
-// unwiped (Qt 6.4 and 6.8), so the conversion is made here and wiped as soon
-// as the paste has let go of it; the text itself is wiped with the last holder.
+// unwiped (seen with Qt 6.4; Qt 6's later QMimeData converts alike), so the
+// conversion is made here and wiped as soon as the paste has let go of it;
+// the text itself is wiped with the last holder.
 class SecretData final : public QMimeData
 {
 public:
