@@ -8,7 +8,8 @@
 # (libxcb's output queue, which no API clears); after the close the window is
 # gone and the keeper holds one UTF-16 copy and at most that one UTF-8 copy.
 # Passwords are compared inside memscan.py, which prints only counts. Another
-# user cannot read the memory of a program that is not dumpable: skipped.
+# user cannot read the memory of a program that is not dumpable, nor is a
+# build with AddressSanitizer's allocator measured: both skipped.
 # Usage: memory_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
@@ -18,6 +19,13 @@ e2e_keeper_test_arguments memory_e2e.sh "$@"
 
 if ((EUID != 0)); then
     e2e_log "skipped: reading the memory of a program that is not dumpable needs root"
+    exit 77
+fi
+# AddressSanitizer's allocator holds freed blocks back from reuse, so Qt's
+# freed copies of earlier passwords, which glibc hands out again at the next
+# press, stay there to be found.
+if grep -q libasan < <(ldd "$program" 2>/dev/null); then
+    e2e_log "skipped: built with AddressSanitizer, whose allocator keeps freed memory from reuse"
     exit 77
 fi
 
