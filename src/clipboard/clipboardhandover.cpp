@@ -2,6 +2,7 @@
 #include "clipboard/clipboardhandover.h"
 
 #include "clipboard/secretclipboard.h"
+#include "core/wipe.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -22,13 +23,6 @@
 extern char **environ;
 
 namespace {
-
-void Wipe(QByteArray &bytes)
-{
-    // explicit_bzero, unlike memset, is not dropped as a dead store.
-    if (!bytes.isEmpty())
-        explicit_bzero(bytes.data(), bytes.size());
-}
 
 // Installed, the keeper sits in libexec, out of the user's PATH; in the build
 // tree it sits beside the windows.

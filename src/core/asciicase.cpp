@@ -4,15 +4,29 @@
 QString AsciiLower(const QString &text)
 {
     QString result = text;
-    for (QChar &c : result)
-        c = AsciiLower(c);
+    CaseInPlace(result, Casing::Lowercase);
     return result;
 }
 
 QString AsciiUpper(const QString &text)
 {
     QString result = text;
-    for (QChar &c : result)
-        c = AsciiUpper(c);
+    CaseInPlace(result, Casing::Uppercase);
     return result;
+}
+
+void CaseInPlace(QString &text, Casing casing)
+{
+    switch (casing) {
+    case Casing::Lowercase:
+        for (QChar &c : text)
+            c = AsciiLower(c);
+        break;
+    case Casing::Uppercase:
+        for (QChar &c : text)
+            c = AsciiUpper(c);
+        break;
+    case Casing::AsDrawn:
+        break;
+    }
 }

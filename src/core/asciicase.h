@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/strength.h"
+
 #include <QChar>
 #include <QString>
 
@@ -20,3 +22,7 @@ constexpr QChar AsciiUpper(QChar c)
 
 QString AsciiLower(const QString &text);
 QString AsciiUpper(const QString &text);
+
+// The case boxes applied to a drawn password in its own buffer (when nothing
+// else holds it), so that no copy in the drawn case is left to free.
+void CaseInPlace(QString &text, Casing casing);

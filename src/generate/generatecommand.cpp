@@ -48,18 +48,10 @@ bool RepairAndDraw(GenerateControls &controls, RandomSource &random)
     if (controls.lowercaseState() == Qt::Unchecked && controls.uppercaseState() == Qt::Unchecked)
         controls.setLowercaseState(Qt::Checked);
 
-    controls.setPasswordText(MakePassword(length(), AllowedText(controls), random));
-
-    switch (CasingOf(controls.lowercaseState(), controls.uppercaseState())) {
-    case Casing::Lowercase:
-        controls.setPasswordText(AsciiLower(controls.passwordText()));
-        break;
-    case Casing::Uppercase:
-        controls.setPasswordText(AsciiUpper(controls.passwordText()));
-        break;
-    case Casing::AsDrawn:
-        break;
-    }
+    // Cased where it was drawn, so no copy in the drawn case is left behind.
+    QString password = MakePassword(length(), AllowedText(controls), random);
+    CaseInPlace(password, CasingOf(controls.lowercaseState(), controls.uppercaseState()));
+    controls.setPasswordText(password);
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "core/asciicase.h"
 #include "core/randomsource.h"
+#include "core/wipe.h"
 
 #include <algorithm>
 #include <array>
@@ -87,7 +88,11 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
         accepted += open[form];
         open[form] = false;
     }
-    return QString(reinterpret_cast<const QChar *>(drawn.data()), accepted);
+    QString password(reinterpret_cast<const QChar *>(drawn.data()), accepted);
+    // Both tell the password: its characters, and which forms it closed.
+    Wipe(drawn);
+    Wipe(open);
+    return password;
 }
 
 Strength PasswordStrength(qint32 length, const QString &allowed, Casing casing)

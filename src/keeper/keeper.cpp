@@ -6,6 +6,7 @@
 // window knows that nobody will take its copy over.
 
 #include "clipboard/secretclipboard.h"
+#include "core/wipe.h"
 #include "keeper/waylandclipboard.h"
 #include "process/nondumpable.h"
 
@@ -76,7 +77,7 @@ std::optional<QString> TakePassword(bool wayland)
     std::optional<QString> password;
     if (size != 0 && (wayland || !qEnvironmentVariableIsEmpty("DISPLAY")))
         password = QString::fromUtf8(buffer.data(), qsizetype(size));
-    explicit_bzero(buffer.data(), buffer.size());
+    Wipe(buffer);
     return password;
 }
 
@@ -101,7 +102,7 @@ int ServeOnX11(int &argc, char **argv, QString &password, bool wayland)
     QClipboard *clipboard = QGuiApplication::clipboard();
     PutSecretOnClipboard(*clipboard, password);
     // The clipboard's copy is now the only one.
-    password = QString();
+    Wipe(password);
     if (!clipboard->ownsClipboard())
         return 0;
 

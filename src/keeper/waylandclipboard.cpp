@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeper/waylandclipboard.h"
 
+#include "core/wipe.h"
+
 #include "ext-data-control-v1-client.h"
 #include "wlr-data-control-unstable-v1-client.h"
 
@@ -99,17 +101,18 @@ struct Serving
 template<class Source> void OnSend(void *serving, Source *, const char *mimeType, int32_t fd)
 {
     const QMimeData &data = *static_cast<Serving *>(serving)->data;
-    QByteArray bytes
-        = data.data(std::strcmp(mimeType, Utf8Text) == 0 ? QStringLiteral("text/plain")
-                                                         : QString::fromUtf8(mimeType));
+    // The text's bytes made here, to be wiped once written; other formats
+    // (the secret mark) as they are.
+    const bool text
+        = std::strcmp(mimeType, Utf8Text) == 0 || std::strcmp(mimeType, "text/plain") == 0;
+    QByteArray bytes = text ? data.text().toUtf8() : data.data(QString::fromUtf8(mimeType));
     // One write that never waits, so a reader that does not read cannot hold
     // the keeper up; the text fits an empty pipe.
     fcntl(fd, F_SETFL, O_NONBLOCK);
     [[maybe_unused]] const ssize_t written
         = write(fd, bytes.constData(), std::size_t(bytes.size()));
     close(fd);
-    if (!bytes.isEmpty())
-        explicit_bzero(bytes.data(), std::size_t(bytes.size()));
+    Wipe(bytes);
 }
 
 // Another program copied: the compositor no longer asks us.

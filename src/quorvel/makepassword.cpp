@@ -3,6 +3,7 @@
 
 #include "core/asciicase.h"
 #include "core/randomsource.h"
+#include "core/wipe.h"
 
 #include <algorithm>
 #include <array>
@@ -54,8 +55,10 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
     const bool noRepeats = !allowed.isEmpty();
     int left = int(std::count(open.begin(), open.end(), true));
 
+    // Room for every character it can take, so that appending never moves
+    // the password and leaves a freed copy of its start behind.
     QString result;
-    result.reserve(std::clamp(length, 0, left));
+    result.reserve(std::clamp(length, 0, noRepeats ? left : length));
     // Once no code is open, every further attempt would fail and append
     // nothing, so the remaining positions are skipped without drawing.
     for (qint32 position = 0; position < length && left > 0; ++position) {
@@ -73,6 +76,8 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
             break;
         }
     }
+    // It tells which characters the password holds.
+    Wipe(open);
     return result;
 }
 

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quorvel/quorvelcommand.h"
 
+#include "core/asciicase.h"
 #include "core/defaultchars.h"
 #include "core/lengthtext.h"
 #include "core/strength.h"
+#include "core/wipe.h"
 #include "quorvel/makepassword.h"
 
 namespace quorvel {
@@ -29,6 +31,15 @@ Casing CasingOf(const QuorvelControls &controls)
     return ::CasingOf(controls.lowercaseState(), controls.uppercaseState());
 }
 
+// The box's password replaced by a re-cased copy, the one replaced wiped as
+// the box lets go of it. An already cased password stays the same buffer.
+template<typename Recase> void RecasePassword(QuorvelControls &controls, Recase recase)
+{
+    QString password = controls.passwordText();
+    controls.setPasswordText(recase(password));
+    Wipe(password);
+}
+
 } // namespace
 
 void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
@@ -50,15 +61,20 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
         // value() throws for a pasted text that is no number, which skips
         // the draw and leaves the previous password in its box.
         const qint32 length = LengthValue(controls.lengthText()).value();
-        controls.setPasswordText(MakePassword(length, AllowedText(controls), random));
+        // Cased where it was drawn (ASCII, where ASCII casing is Unicode's),
+        // so no copy in the drawn case is left behind; the next two
+        // statements then find it cased already.
+        QString password = MakePassword(length, AllowedText(controls), random);
+        CaseInPlace(password, CasingOf(controls));
+        controls.setPasswordText(password);
     });
     Resume([&] {
         if (CasingOf(controls) == Casing::Lowercase)
-            controls.setPasswordText(controls.passwordText().toLower());
+            RecasePassword(controls, [](const QString &text) { return text.toLower(); });
     });
     Resume([&] {
         if (CasingOf(controls) == Casing::Uppercase)
-            controls.setPasswordText(controls.passwordText().toUpper());
+            RecasePassword(controls, [](const QString &text) { return text.toUpper(); });
     });
     // An empty password (length 0, say) is nothing to copy: whatever the user
     // had on the clipboard stays there.

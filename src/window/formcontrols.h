@@ -2,6 +2,7 @@
 #pragma once
 
 #include "clipboard/secretclipboard.h"
+#include "core/wipe.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -21,7 +22,13 @@ public:
     QString charsText() const override { return form.txtChars->text(); }
     void setCharsText(const QString &text) override { form.txtChars->setText(text); }
     QString passwordText() const override { return form.txtPassword->text(); }
-    void setPasswordText(const QString &text) override { form.txtPassword->setText(text); }
+    void setPasswordText(const QString &text) override
+    {
+        // The box lets go of its previous password without wiping it.
+        QString previous = form.txtPassword->text();
+        form.txtPassword->setText(text);
+        Wipe(previous);
+    }
     void setGenerateEnabled(bool enabled) override { form.cmdOK->setEnabled(enabled); }
     bool anyChecked() const override { return form.optAny->isChecked(); }
     Qt::CheckState lowercaseState() const override { return form.chkLowercase->checkState(); }

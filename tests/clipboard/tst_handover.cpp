@@ -2,6 +2,7 @@
 #include "clipboard/clipboardhandover.h"
 #include "clipboard/secretclipboard.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 #include <QTest>
 
@@ -21,6 +22,27 @@ private slots:
         QCOMPARE(data->text(), QStringLiteral("pässword"));
         QCOMPARE(data->data("text/plain"), QStringLiteral("pässword").toUtf8());
         QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
+    }
+
+    // What the data wipes is only what nothing else holds any more: the bytes
+    // a paste still writes, and the text a password box still shows, stay.
+    void secretMimeDataWipesOnlyItsOwn()
+    {
+        const QString shown = QString::fromUtf8("pässword"); // allocated, as a box's text is
+        const QByteArray utf8 = shown.toUtf8();
+        QByteArray pasted;
+        {
+            const std::unique_ptr<QMimeData> data(SecretMimeData(shown));
+            pasted = data->data("text/plain");
+            // The turn of the event loop after a paste wipes what it let go of.
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(pasted, utf8);
+            // Kept by the data too, to be wiped once the paste lets go.
+            QVERIFY(!pasted.isDetached());
+        }
+        QCOMPARE(pasted, utf8);
+        QVERIFY(pasted.isDetached());
+        QCOMPARE(shown, QString::fromUtf8("pässword"));
     }
 
     void passwordToHandOver_data()
@@ -83,5 +105,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestHandOver)
+QTEST_GUILESS_MAIN(TestHandOver)
 #include "tst_handover.moc"

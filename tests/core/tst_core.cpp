@@ -3,6 +3,7 @@
 #include "core/defaultchars.h"
 #include "core/lengthtext.h"
 #include "core/onlynumeric.h"
+#include "core/wipe.h"
 #include "support/scriptedrandom.h"
 
 #include <QSet>
@@ -71,6 +72,55 @@ private slots:
         QFETCH(QString, upper);
         QCOMPARE(AsciiLower(text), lower);
         QCOMPARE(AsciiUpper(text), upper);
+    }
+
+    // A drawn password is cased in its own buffer, leaving no copy in the
+    // drawn case; a text shared with another holder is copied, not changed.
+    void caseInPlace()
+    {
+        QString drawn = QString::fromLatin1("AbZz");
+        const QChar *buffer = drawn.constData();
+        CaseInPlace(drawn, Casing::Lowercase);
+        QCOMPARE(drawn, QStringLiteral("abzz"));
+        QCOMPARE(drawn.constData(), buffer);
+
+        const QString shown = drawn;
+        CaseInPlace(drawn, Casing::Uppercase);
+        QCOMPARE(drawn, QStringLiteral("ABZZ"));
+        QCOMPARE(shown, QStringLiteral("abzz"));
+        CaseInPlace(drawn, Casing::AsDrawn);
+        QCOMPARE(drawn, QStringLiteral("ABZZ"));
+    }
+
+    // Only the last holder of a buffer zeroes it: one still held elsewhere
+    // (a password box, the clipboard) keeps its text, and a static text is
+    // never written to. Every call lets go of its own handle.
+    void wipe()
+    {
+        QString only = QString::fromLatin1("password");
+        QVERIFY(Wipe(only));
+        QVERIFY(only.isNull());
+
+        QString shared = QString::fromLatin1("password");
+        const QString shown = shared;
+        QVERIFY(!Wipe(shared));
+        QVERIFY(shared.isNull());
+        QCOMPARE(shown, QStringLiteral("password"));
+
+        QString literal = QStringLiteral("password"); // read-only data
+        QVERIFY(!Wipe(literal));
+        QString null;
+        QVERIFY(!Wipe(null));
+
+        QByteArray bytes = QByteArray("password");
+        QByteArray pasted = bytes;
+        QVERIFY(!Wipe(bytes));
+        QCOMPARE(pasted, QByteArray("password"));
+        QVERIFY(Wipe(pasted));
+
+        std::array<char16_t, 4> drawn { u'p', u'a', u's', u's' };
+        Wipe(drawn);
+        QVERIFY(drawn == (std::array<char16_t, 4> {}));
     }
 
     void lengthValue_data()

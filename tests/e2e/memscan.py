@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Counts the copies of texts in another process's memory, read as root reads it
+# through /proc/PID/mem, region by region. The memory is read first and the
+# texts afterwards, one a line on stdin, so a text may be learnt (pasted) after
+# the moment measured. Each text is searched in UTF-16 and UTF-8, in either
+# case. Prints what was read once it is read ("read N regions, M MiB"), then
+# one line a text: "utf16 N utf8 M" and where they lie; never the texts.
+# Usage: memscan.py PID < TEXTS
+import sys
+
+
+def regions(pid):
+    """Yields (kind, bytes) for every region a text can have been written to."""
+    with open(f"/proc/{pid}/maps") as maps, open(f"/proc/{pid}/mem", "rb", buffering=0) as mem:
+        for line in maps:
+            fields = line.split(maxsplit=5)
+            start, end = (int(x, 16) for x in fields[0].split("-"))
+            perms = fields[1]
+            name = fields[5].strip() if len(fields) > 5 else ""
+            # Code and constants of files were never written at run time;
+            # [vvar] and [vsyscall] are the kernel's and cannot be read.
+            if "r" not in perms or name in ("[vvar]", "[vvar_vclock]", "[vsyscall]"):
+                continue
+            if name.startswith("/") and "w" not in perms:
+                continue
+            try:
+                mem.seek(start)
+                data = mem.read(end - start)
+            except OSError:
+                continue
+            if name in ("[heap]", "[stack]"):
+                kind = name[1:-1]
+            elif name == "":
+                kind = "anonymous"
+            elif name.startswith("/dev/shm") or name.startswith("/memfd:"):
+                kind = "shared"
+            else:
+                kind = "file"
+            # ASCII case only: the texts are ASCII, and so is the 0 byte of
+            # their UTF-16 code units.
+            yield kind, data.lower()
+
+
+def main():
+    memory = list(regions(int(sys.argv[1])))
+    size = sum(len(data) for _, data in memory) / 2**20
+    print(f"read {len(memory)} regions, {size:.1f} MiB", flush=True)
+    for line in sys.stdin:
+        text = line.rstrip("\n").lower()
+        counts = {}
+        for encoding, name in (("utf-16-le", "utf16"), ("utf-8", "utf8")):
+            pattern = text.encode(encoding)
+            for kind, data in memory:
+                found = data.count(pattern) if pattern else 0
+                if found:
+                    counts.setdefault(name, {}).setdefault(kind, 0)
+                    counts[name][kind] += found
+        total = {name: sum(counts.get(name, {}).values()) for name in ("utf16", "utf8")}
+        where = " ".join(
+            f"{name}:{kind}={n}" for name, kinds in counts.items() for kind, n in kinds.items()
+        )
+        print(f"utf16 {total['utf16']} utf8 {total['utf8']} {where}".rstrip(), flush=True)
+
+
+main()
