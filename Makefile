@@ -7,7 +7,7 @@
 # the release knows: Debian 13 moved Qt's SVG icon engine to qt6-svg-plugins.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfontconfig-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-            librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
+            librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \

@@ -8,12 +8,16 @@
 #include <QLineEdit>
 #include <QRadioButton>
 
-void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRadioButton &these)
+void SetUpFixedForm(QWidget &window, QLineEdit &password, QLineEdit &chars, QRadioButton &any,
+                    QRadioButton &these)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint);
-    ScaleLayoutToFonts(window, password);
+    // In a right-to-left window a password's punctuation would otherwise
+    // move to the ends the reading direction gives it.
+    password.setLayoutDirection(Qt::LeftToRight);
+    ScaleLayoutToFonts(window, password, { { &chars, DefaultChars } });
     KeepTabStopOnCheckedChoice({ &any, &these });
 }
 

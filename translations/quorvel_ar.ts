@@ -1,0 +1,124 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ar">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>RTL</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>كلمة سر فارغة: 0 بت من الإنتروبيا</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 بت من الإنتروبيا</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>أقل من بت واحد من الإنتروبيا</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>نحو بت واحد من الإنتروبيا</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>نحو %n بت من الإنتروبيا</numerusform>
+            <numerusform>نحو بت واحد من الإنتروبيا</numerusform>
+            <numerusform>نحو بتين من الإنتروبيا</numerusform>
+            <numerusform>نحو %n بتات من الإنتروبيا</numerusform>
+            <numerusform>نحو %n بتًا من الإنتروبيا</numerusform>
+            <numerusform>نحو %n بت من الإنتروبيا</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>السماح</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>أي محرف</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>هذه المحارف:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>هذه المحارف</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>أحرف صغيرة</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>أحرف كبيرة</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>طول كلمة السر:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>طول كلمة السر</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>كلمة السر المولَّدة</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>كلمة السر المولَّدة</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>السماح</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>أي محرف</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>هذه المحارف:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>هذه المحارف</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>أحرف صغيرة</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>أحرف كبيرة</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>طول كلمة السر:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>طول كلمة السر</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Una contraseña vacía: 0 bits de entropía</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 bits de entropía</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>menos de 1 bit de entropía</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>aproximadamente 1 bit de entropía</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>aproximadamente %n bit de entropía</numerusform>
+            <numerusform>aproximadamente %n bits de entropía</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Cualquier carácter</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Estos caracteres:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Estos caracteres</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAYÚSCULAS</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Longitud de la contraseña:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Longitud de la contraseña</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Contraseña generada</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Contraseña generada</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Cualquier carácter</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Estos caracteres:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Estos caracteres</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAYÚSCULAS</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Longitud de la contraseña:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Longitud de la contraseña</translation>
+    </message>
+</context>
+</TS>

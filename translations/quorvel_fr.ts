@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Un mot de passe vide&#xa0;: 0 bit d&apos;entropie</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 bit d&apos;entropie</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>moins d&apos;un bit d&apos;entropie</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>environ 1 bit d&apos;entropie</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>environ %n bit d&apos;entropie</numerusform>
+            <numerusform>environ %n bits d&apos;entropie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>N&apos;importe quel caractère</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Ces caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Ces caractères</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minuscules</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Longueur du mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Longueur du mot de passe</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Mot de passe généré</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Mot de passe généré</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Autoriser</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>N&apos;importe quel caractère</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Ces caractères&#xa0;:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Ces caractères</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minuscules</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAJUSCULES</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Longueur du mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Longueur du mot de passe</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Una password vuota: 0 bit di entropia</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 bit di entropia</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>meno di 1 bit di entropia</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>circa 1 bit di entropia</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>circa %n bit di entropia</numerusform>
+            <numerusform>circa %n bit di entropia</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Qualsiasi carattere</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Questi caratteri:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Questi caratteri</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minuscole</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAIUSCOLE</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Lunghezza della password:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Lunghezza della password</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Password generata</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Password generata</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Consenti</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Qualsiasi carattere</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Questi caratteri:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Questi caratteri</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minuscole</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAIUSCOLE</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Lunghezza della password:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Lunghezza della password</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>空のパスワード: エントロピー 0 ビット</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>エントロピー 0 ビット</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>エントロピー 1 ビット未満</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>エントロピー約 1 ビット</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>エントロピー約 %n ビット</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>使用する文字</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>すべての文字</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>次の文字:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>次の文字</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>小文字</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>パスワードの文字数:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>パスワードの文字数</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>生成されたパスワード</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>生成されたパスワード</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>使用する文字</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>すべての文字</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>次の文字:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>次の文字</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>小文字</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>大文字</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>パスワードの文字数:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>パスワードの文字数</translation>
+    </message>
+</context>
+</TS>

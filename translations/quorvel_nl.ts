@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Een leeg wachtwoord: 0 bits entropie</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 bits entropie</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>minder dan 1 bit entropie</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>ongeveer 1 bit entropie</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>ongeveer %n bit entropie</numerusform>
+            <numerusform>ongeveer %n bits entropie</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Elk teken</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Deze tekens:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Deze tekens</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>kleine letters</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>HOOFDLETTERS</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Wachtwoordlengte:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Wachtwoordlengte</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Gegenereerd wachtwoord</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Gegenereerd wachtwoord</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Toestaan</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Elk teken</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Deze tekens:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Deze tekens</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>kleine letters</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>HOOFDLETTERS</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Wachtwoordlengte:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Wachtwoordlengte</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,120 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Uma senha vazia: 0 bits de entropia</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 bits de entropia</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>menos de 1 bit de entropia</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>cerca de 1 bit de entropia</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>cerca de %n bit de entropia</numerusform>
+            <numerusform>cerca de %n bits de entropia</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Qualquer caractere</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Estes caracteres:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Estes caracteres</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAIÚSCULAS</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Comprimento da senha:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Comprimento da senha</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Senha gerada</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Senha gerada</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Permitir</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Qualquer caractere</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Estes caracteres:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Estes caracteres</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>minúsculas</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>MAIÚSCULAS</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Comprimento da senha:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Comprimento da senha</translation>
+    </message>
+</context>
+</TS>

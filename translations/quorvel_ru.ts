@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Пустой пароль: 0 бит энтропии</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 бит энтропии</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>менее 1 бита энтропии</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>около 1 бита энтропии</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>около %n бита энтропии</numerusform>
+            <numerusform>около %n бит энтропии</numerusform>
+            <numerusform>около %n бит энтропии</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Любой символ</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Эти символы:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Эти символы</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>строчные</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>ПРОПИСНЫЕ</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Длина пароля:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Длина пароля</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Созданный пароль</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Созданный пароль</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Разрешить</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Любой символ</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Эти символы:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Эти символы</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>строчные</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>ПРОПИСНЫЕ</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Длина пароля:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Длина пароля</translation>
+    </message>
+</context>
+</TS>

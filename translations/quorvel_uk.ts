@@ -1,0 +1,121 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>Порожній пароль: 0 бітів ентропії</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 бітів ентропії</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>менше 1 біта ентропії</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>близько 1 біта ентропії</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>близько %n біта ентропії</numerusform>
+            <numerusform>близько %n бітів ентропії</numerusform>
+            <numerusform>близько %n бітів ентропії</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>Дозволити</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Будь-який символ</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Ці символи:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Ці символи</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>малі літери</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>ВЕЛИКІ ЛІТЕРИ</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Довжина пароля:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Довжина пароля</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>Створений пароль</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>Створений пароль</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>Дозволити</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>Будь-який символ</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>Ці символи:</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>Ці символи</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>малі літери</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>ВЕЛИКІ ЛІТЕРИ</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>Довжина пароля:</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>Довжина пароля</translation>
+    </message>
+</context>
+</TS>

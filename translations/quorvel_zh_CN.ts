@@ -1,0 +1,119 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Strength</name>
+    <message>
+        <source>An empty password: 0 bits of entropy</source>
+        <translation>空密码：0 比特熵</translation>
+    </message>
+    <message>
+        <source>0 bits of entropy</source>
+        <translation>0 比特熵</translation>
+    </message>
+    <message>
+        <source>less than 1 bit of entropy</source>
+        <translation>不到 1 比特熵</translation>
+    </message>
+    <message>
+        <source>about 1 bit of entropy</source>
+        <translation>约 1 比特熵</translation>
+    </message>
+    <message numerus="yes">
+        <source>about %n bits of entropy</source>
+        <translation>
+            <numerusform>约 %n 比特熵</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>TfrmMain</name>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>任意字符</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>以下字符：</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>以下字符</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>小写</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>密码长度：</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>密码长度</translation>
+    </message>
+    <message>
+        <source>Generated password</source>
+        <translation>生成的密码</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>Generated password</source>
+        <translation>生成的密码</translation>
+    </message>
+    <message>
+        <source>Allow</source>
+        <translation>允许</translation>
+    </message>
+    <message>
+        <source>Any character</source>
+        <translation>任意字符</translation>
+    </message>
+    <message>
+        <source>These characters:</source>
+        <translation>以下字符：</translation>
+    </message>
+    <message>
+        <source>These characters</source>
+        <translation>以下字符</translation>
+    </message>
+    <message>
+        <source>lowercase</source>
+        <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translation>小写</translation>
+    </message>
+    <message>
+        <source>UPPERCASE</source>
+        <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translation>大写</translation>
+    </message>
+    <message>
+        <source>Password length:</source>
+        <translation>密码长度：</translation>
+    </message>
+    <message>
+        <source>Password length</source>
+        <translation>密码长度</translation>
+    </message>
+</context>
+</TS>
