@@ -77,7 +77,7 @@ odds-table: build
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
 # (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
 # fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
-# Then each window in Swedish.
+# Then each window in Swedish, Japanese and Arabic.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
@@ -90,6 +90,10 @@ screenshots: build
 	scripts/screenshot build/bin/quorvel docs/quorvel-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
 	LANGUAGE=sv scripts/screenshot build/bin/generate docs/generate-sv.png "Quorvel!"
 	LANGUAGE=sv scripts/screenshot build/bin/quorvel docs/quorvel-sv.png "Quorvel!"
+	LANGUAGE=ja scripts/screenshot build/bin/generate docs/generate-ja.png "Quorvel!"
+	LANGUAGE=ja scripts/screenshot build/bin/quorvel docs/quorvel-ja.png "Quorvel!"
+	LANGUAGE=ar scripts/screenshot build/bin/generate docs/generate-ar.png "Quorvel!"
+	LANGUAGE=ar scripts/screenshot build/bin/quorvel docs/quorvel-ar.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

@@ -40,7 +40,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
-    SetUpFixedForm(*this, *ui->txtPassword, *ui->txtChars, *ui->optAny, *ui->optThis);
+    SetUpFixedForm(*this, *ui->cmdOK, *ui->txtPassword, *ui->txtChars, *ui->optAny, *ui->optThis);
     move(192, 103);
     ui->cmdOK->setFocus();
 

@@ -34,7 +34,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
-    SetUpFixedForm(*this, *ui->txtPassword, *ui->txtChars, *ui->optAny, *ui->optThis);
+    SetUpFixedForm(*this, *ui->cmdOK, *ui->txtPassword, *ui->txtChars, *ui->optAny, *ui->optThis);
     // The first control in the tab order that can take the focus.
     ui->txtPassword->setFocus();
 

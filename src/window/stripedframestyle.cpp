@@ -87,3 +87,16 @@ void StripedFrameStyle::drawPrimitive(PrimitiveElement element, const QStyleOpti
         painter->restore();
     }
 }
+
+void StripedFrameStyle::drawControl(ControlElement element, const QStyleOption *option,
+                                    QPainter *painter, const QWidget *widget) const
+{
+    if (element != CE_PushButtonLabel || painter->layoutDirection() == option->direction) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    painter->save();
+    painter->setLayoutDirection(option->direction);
+    QProxyStyle::drawControl(element, option, painter, widget);
+    painter->restore();
+}

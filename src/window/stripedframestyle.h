@@ -18,6 +18,11 @@ class QImage;
 // it was built in (window/CMakeLists.txt): Fusion would otherwise read it from
 // a PNG at the first paint, and the PNG decoder's code, tables and buffers
 // raise the window's peak memory by some 200 KiB.
+//
+// A push button's caption is laid out in the button's own direction: Qt 6.4
+// lays it out in the painter's, which starts as the application's, so a
+// left-to-right button in a right-to-left window showed "Quorvel!" as
+// "!Quorvel".
 class StripedFrameStyle final : public QProxyStyle
 {
 public:
@@ -26,6 +31,8 @@ public:
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                        const QWidget *widget = nullptr) const override;
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget = nullptr) const override;
 };
 
 // Puts picture where Fusion looks for its group box frame's picture before it

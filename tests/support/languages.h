@@ -86,9 +86,10 @@ template<typename Window> void VerifyWindowLanguage()
 
 // In a right-to-left language the window is the left-to-right one, captions
 // and all, mirrored: each control in its mirrored place within its parent and
-// drawn mirrored (a check box's box on its right), but for the password box,
-// which shows the password left to right. Tab follows the reading direction,
-// from the case boxes on the right to the length box on their left.
+// drawn mirrored (a check box's box on its right), but for the button and the
+// password box: the product's name and the password read left to right. Tab
+// follows the reading direction, from the case boxes on the right to the
+// length box on their left.
 template<typename Window> void VerifyMirroredRightToLeft(const QString &language)
 {
     const AppLanguage applied(language);
@@ -109,8 +110,9 @@ template<typename Window> void VerifyMirroredRightToLeft(const QString &language
         QCOMPARE(control->size(), other->size());
         QCOMPARE(control->y(), other->y());
         QVERIFY2(control->x() == parent->width() - other->x() - other->width(), qPrintable(name));
-        QCOMPARE(control->layoutDirection(),
-                 name == QLatin1String("txtPassword") ? Qt::LeftToRight : Qt::RightToLeft);
+        const bool leftToRight
+            = name == QLatin1String("txtPassword") || name == QLatin1String("cmdOK");
+        QCOMPARE(control->layoutDirection(), leftToRight ? Qt::LeftToRight : Qt::RightToLeft);
     }
     const auto left = [&](const char *name) {
         const QWidget *control = WindowControl<QWidget>(mirrored, name);

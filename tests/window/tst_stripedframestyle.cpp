@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QTest>
 
@@ -80,6 +81,23 @@ private slots:
         QVERIFY(!builtIn.isNull());
         SeedFramePicture(builtIn);
         QCOMPARE(Drawn(fusion.get(), scale), fromPng);
+    }
+
+    // A left-to-right button draws its caption the same in a right-to-left
+    // application as in a left-to-right one: "Quorvel!", not "!Quorvel".
+    void buttonCaptionInItsOwnDirection()
+    {
+        StripedFrameStyle style(QStyleFactory::create(QStringLiteral("Fusion")));
+        const auto drawn = [&style](Qt::LayoutDirection application) {
+            QApplication::setLayoutDirection(application);
+            QPushButton button(QStringLiteral("Quorvel!"));
+            button.setStyle(&style);
+            button.setLayoutDirection(Qt::LeftToRight);
+            button.resize(200, 30);
+            return button.grab().toImage();
+        };
+        const QImage rightToLeft = drawn(Qt::RightToLeft);
+        QVERIFY(rightToLeft == drawn(Qt::LeftToRight));
     }
 };
 
