@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>نُسخت كلمة سر جديدة إلى الحافظة</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>لم تُولَّد كلمة سر؛ لم تتغير الحافظة</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -79,6 +90,10 @@
         <source>Generated password</source>
         <translation>كلمة السر المولَّدة</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>يولِّد كلمة سر جديدة وينسخها إلى الحافظة</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -119,6 +134,10 @@
     <message>
         <source>Password length</source>
         <translation>طول كلمة السر</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>يولِّد كلمة سر جديدة وينسخها إلى الحافظة</translation>
     </message>
 </context>
 </TS>

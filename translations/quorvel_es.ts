@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Contraseña nueva copiada en el portapapeles</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>No se ha creado ninguna contraseña; el portapapeles no ha cambiado</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -75,6 +86,10 @@
         <source>Generated password</source>
         <translation>Contraseña generada</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Crea una contraseña nueva y la copia en el portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -115,6 +130,10 @@
     <message>
         <source>Password length</source>
         <translation>Longitud de la contraseña</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Crea una contraseña nueva y la copia en el portapapeles</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Nouveau mot de passe copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Aucun mot de passe créé&#xa0;; le presse-papiers est inchangé</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -75,6 +86,10 @@
         <source>Generated password</source>
         <translation>Mot de passe généré</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Crée un nouveau mot de passe et le copie dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -115,6 +130,10 @@
     <message>
         <source>Password length</source>
         <translation>Longueur du mot de passe</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Crée un nouveau mot de passe et le copie dans le presse-papiers</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Nuova password copiata negli appunti</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Nessuna password creata; gli appunti non sono cambiati</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -75,6 +86,10 @@
         <source>Generated password</source>
         <translation>Password generata</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Crea una nuova password e la copia negli appunti</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -115,6 +130,10 @@
     <message>
         <source>Password length</source>
         <translation>Lunghezza della password</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Crea una nuova password e la copia negli appunti</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>新しいパスワードをクリップボードにコピーしました</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>パスワードは生成されませんでした。クリップボードは変更されていません</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -74,6 +85,10 @@
         <source>Generated password</source>
         <translation>生成されたパスワード</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>新しいパスワードを生成してクリップボードにコピーします</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -114,6 +129,10 @@
     <message>
         <source>Password length</source>
         <translation>パスワードの文字数</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>新しいパスワードを生成してクリップボードにコピーします</translation>
     </message>
 </context>
 </TS>

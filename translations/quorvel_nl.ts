@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="nl">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Nieuw wachtwoord naar het klembord gekopieerd</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Geen wachtwoord gemaakt; het klembord is niet gewijzigd</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -75,6 +86,10 @@
         <source>Generated password</source>
         <translation>Gegenereerd wachtwoord</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Maakt een nieuw wachtwoord en kopieert het naar het klembord</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -115,6 +130,10 @@
     <message>
         <source>Password length</source>
         <translation>Wachtwoordlengte</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Maakt een nieuw wachtwoord en kopieert het naar het klembord</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Nowe hasło skopiowano do schowka</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Nie utworzono hasła; schowek pozostał bez zmian</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -76,6 +87,10 @@
         <source>Generated password</source>
         <translation>Wygenerowane hasło</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Tworzy nowe hasło i kopiuje je do schowka</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -116,6 +131,10 @@
     <message>
         <source>Password length</source>
         <translation>Długość hasła</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Tworzy nowe hasło i kopiuje je do schowka</translation>
     </message>
 </context>
 </TS>

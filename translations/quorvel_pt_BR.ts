@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Nova senha copiada para a área de transferência</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Nenhuma senha criada; a área de transferência não foi alterada</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -75,6 +86,10 @@
         <source>Generated password</source>
         <translation>Senha gerada</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Cria uma nova senha e a copia para a área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -115,6 +130,10 @@
     <message>
         <source>Password length</source>
         <translation>Comprimento da senha</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Cria uma nova senha e a copia para a área de transferência</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Новый пароль скопирован в буфер обмена</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Пароль не создан; буфер обмена не изменён</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -76,6 +87,10 @@
         <source>Generated password</source>
         <translation>Созданный пароль</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Создаёт новый пароль и копирует его в буфер обмена</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -116,6 +131,10 @@
     <message>
         <source>Password length</source>
         <translation>Длина пароля</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Создаёт новый пароль и копирует его в буфер обмена</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Новий пароль скопійовано до буфера обміну</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Пароль не створено; буфер обміну не змінено</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -76,6 +87,10 @@
         <source>Generated password</source>
         <translation>Створений пароль</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Створює новий пароль і копіює його до буфера обміну</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -116,6 +131,10 @@
     <message>
         <source>Password length</source>
         <translation>Довжина пароля</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Створює новий пароль і копіює його до буфера обміну</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>新密码已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>未生成密码；剪贴板未更改</translation>
+    </message>
+</context>
+<context>
     <name>QGuiApplication</name>
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
@@ -74,6 +85,10 @@
         <source>Generated password</source>
         <translation>生成的密码</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>生成新密码并复制到剪贴板</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -114,6 +129,10 @@
     <message>
         <source>Password length</source>
         <translation>密码长度</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>生成新密码并复制到剪贴板</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "core/randomsource.h"
 #include "generate/application.h"
 #include "generate/generatecommand.h"
+#include "window/announcement.h"
 #include "window/form.h"
 #include "window/formcontrols.h"
 #include "window/keyboardfocus.h"
@@ -67,6 +68,7 @@ void TfrmMain::cmdOKClick()
     WindowControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
+    AnnouncePress(*ui->cmdOK, controls.copiedPassword());
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

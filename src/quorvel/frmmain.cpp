@@ -5,6 +5,7 @@
 #include "core/randomsource.h"
 #include "quorvel/quorvelcommand.h"
 #include "ui_frmmain.h"
+#include "window/announcement.h"
 #include "window/form.h"
 #include "window/formcontrols.h"
 #include "window/keyboardfocus.h"
@@ -65,6 +66,7 @@ void TfrmMain::cmdOKClick()
     WindowControls controls(*ui);
     RunQuorvelCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
+    AnnouncePress(*ui->cmdOK, controls.copiedPassword());
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)
