@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: إنتروبيا, transliterated as Arabic computing texts write it; the catalogue leaves it untranslated, unsure</translatorcomment>
         <translation>
             <numerusform>نحو %n بت من الإنتروبيا</numerusform>
             <numerusform>نحو بت واحد من الإنتروبيا</numerusform>
@@ -71,27 +72,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: أحرف صغيرة, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;أحرف صغيرة&quot;)</translatorcomment>
         <translation>أحرف صغيرة</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: أحرف كبيرة, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;الحروف الكبيرة&quot;, made to match its lowercase)</translatorcomment>
         <translation>أحرف كبيرة</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: الطول, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;&amp;الطول:&quot;)</translatorcomment>
         <translation>طول كلمة السر:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: الطول, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;&amp;الطول:&quot;)</translatorcomment>
         <translation>طول كلمة السر</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: كلمة السر, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, PasswordGeneratorWidget &quot;كلمه السر:&quot;, and its &quot;مولد كلمة السر&quot;)</translatorcomment>
         <translation>كلمة السر المولَّدة</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: الحافظة, the usual Arabic desktop term; not checked against a desktop catalogue</translatorcomment>
         <translation>يولِّد كلمة سر جديدة وينسخها إلى الحافظة</translation>
     </message>
 </context>
@@ -99,6 +106,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: كلمة السر, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, PasswordGeneratorWidget &quot;كلمه السر:&quot;, and its &quot;مولد كلمة السر&quot;)</translatorcomment>
         <translation>كلمة السر المولَّدة</translation>
     </message>
     <message>
@@ -120,23 +128,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: أحرف صغيرة, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;أحرف صغيرة&quot;)</translatorcomment>
         <translation>أحرف صغيرة</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: أحرف كبيرة, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;الحروف الكبيرة&quot;, made to match its lowercase)</translatorcomment>
         <translation>أحرف كبيرة</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: الطول, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;&amp;الطول:&quot;)</translatorcomment>
         <translation>طول كلمة السر:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: الطول, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, &quot;&amp;الطول:&quot;)</translatorcomment>
         <translation>طول كلمة السر</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: الحافظة, the usual Arabic desktop term; not checked against a desktop catalogue</translatorcomment>
         <translation>يولِّد كلمة سر جديدة وينسخها إلى الحافظة</translation>
     </message>
 </context>

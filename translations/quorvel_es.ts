@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;entropía&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Estimar la entropía de una contraseña.&quot;)</translatorcomment>
         <translation>
             <numerusform>aproximadamente %n bit de entropía</numerusform>
             <numerusform>aproximadamente %n bits de entropía</numerusform>
@@ -67,27 +68,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minúsculas&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;lower case&quot;)</translatorcomment>
         <translation>minúsculas</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAYÚSCULAS&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;UPPER CASE&quot;)</translatorcomment>
         <translation>MAYÚSCULAS</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;longitud&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;Longitud de contraseña&quot;)</translatorcomment>
         <translation>Longitud de la contraseña:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;longitud&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;Longitud de contraseña&quot;)</translatorcomment>
         <translation>Longitud de la contraseña</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;contraseña&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Password&quot;)</translatorcomment>
         <translation>Contraseña generada</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;portapapeles&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Copiar la contraseña de una entrada en el portapapeles.&quot;)</translatorcomment>
         <translation>Crea una contraseña nueva y la copia en el portapapeles</translation>
     </message>
 </context>
@@ -95,6 +102,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;contraseña&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Password&quot;)</translatorcomment>
         <translation>Contraseña generada</translation>
     </message>
     <message>
@@ -116,23 +124,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minúsculas&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;lower case&quot;)</translatorcomment>
         <translation>minúsculas</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAYÚSCULAS&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;UPPER CASE&quot;)</translatorcomment>
         <translation>MAYÚSCULAS</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;longitud&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;Longitud de contraseña&quot;)</translatorcomment>
         <translation>Longitud de la contraseña:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;longitud&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, PasswordGeneratorWidget &quot;Longitud de contraseña&quot;)</translatorcomment>
         <translation>Longitud de la contraseña</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;portapapeles&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Copiar la contraseña de una entrada en el portapapeles.&quot;)</translatorcomment>
         <translation>Crea una contraseña nueva y la copia en el portapapeles</translation>
     </message>
 </context>

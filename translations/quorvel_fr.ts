@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;entropie&quot;, the mathematical term; not checked against a desktop catalogue</translatorcomment>
         <translation>
             <numerusform>environ %n bit d&apos;entropie</numerusform>
             <numerusform>environ %n bits d&apos;entropie</numerusform>
@@ -67,27 +68,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minuscules&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Lettres minuscules&quot;)</translatorcomment>
         <translation>minuscules</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAJUSCULES&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Lettres majuscules&quot;)</translatorcomment>
         <translation>MAJUSCULES</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;longueur&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Longueur :&quot;); QtPass&apos;s fr_LU catalogue (IJHack/QtPass) &quot;Longueur du mot de passe&quot;</translatorcomment>
         <translation>Longueur du mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;longueur&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Longueur :&quot;); QtPass&apos;s fr_LU catalogue (IJHack/QtPass) &quot;Longueur du mot de passe&quot;</translatorcomment>
         <translation>Longueur du mot de passe</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;mot de passe&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, PasswordGeneratorWidget &quot;Mot de passe :&quot;)</translatorcomment>
         <translation>Mot de passe généré</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;presse-papiers&quot;, QtPass&apos;s fr_LU catalogue (IJHack/QtPass, localization/localization_fr_LU.ts) &quot;presse-papiers&quot;; KeePassX&apos;s writes &quot;presse-papier&quot;</translatorcomment>
         <translation>Crée un nouveau mot de passe et le copie dans le presse-papiers</translation>
     </message>
 </context>
@@ -95,6 +102,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;mot de passe&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, PasswordGeneratorWidget &quot;Mot de passe :&quot;)</translatorcomment>
         <translation>Mot de passe généré</translation>
     </message>
     <message>
@@ -116,23 +124,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minuscules&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Lettres minuscules&quot;)</translatorcomment>
         <translation>minuscules</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAJUSCULES&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Lettres majuscules&quot;)</translatorcomment>
         <translation>MAJUSCULES</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;longueur&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Longueur :&quot;); QtPass&apos;s fr_LU catalogue (IJHack/QtPass) &quot;Longueur du mot de passe&quot;</translatorcomment>
         <translation>Longueur du mot de passe&#xa0;:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;longueur&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Longueur :&quot;); QtPass&apos;s fr_LU catalogue (IJHack/QtPass) &quot;Longueur du mot de passe&quot;</translatorcomment>
         <translation>Longueur du mot de passe</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;presse-papiers&quot;, QtPass&apos;s fr_LU catalogue (IJHack/QtPass, localization/localization_fr_LU.ts) &quot;presse-papiers&quot;; KeePassX&apos;s writes &quot;presse-papier&quot;</translatorcomment>
         <translation>Crée un nouveau mot de passe et le copie dans le presse-papiers</translation>
     </message>
 </context>

@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;entropia&quot;, the mathematical term; not checked against a desktop catalogue</translatorcomment>
         <translation>
             <numerusform>circa %n bit di entropia</numerusform>
             <numerusform>circa %n bit di entropia</numerusform>
@@ -67,27 +68,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minuscole&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lettere minuscole&quot;)</translatorcomment>
         <translation>minuscole</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAIUSCOLE&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lettere maiuscole&quot;)</translatorcomment>
         <translation>MAIUSCOLE</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;lunghezza&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lunghezza:&quot;)</translatorcomment>
         <translation>Lunghezza della password:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;lunghezza&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lunghezza:&quot;)</translatorcomment>
         <translation>Lunghezza della password</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;password&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, PasswordGeneratorWidget &quot;Password:&quot;)</translatorcomment>
         <translation>Password generata</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;appunti&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, SettingsWidgetSecurity &quot;Pulisci appunti dopo&quot;)</translatorcomment>
         <translation>Crea una nuova password e la copia negli appunti</translation>
     </message>
 </context>
@@ -95,6 +102,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;password&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, PasswordGeneratorWidget &quot;Password:&quot;)</translatorcomment>
         <translation>Password generata</translation>
     </message>
     <message>
@@ -116,23 +124,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minuscole&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lettere minuscole&quot;)</translatorcomment>
         <translation>minuscole</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAIUSCOLE&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lettere maiuscole&quot;)</translatorcomment>
         <translation>MAIUSCOLE</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;lunghezza&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lunghezza:&quot;)</translatorcomment>
         <translation>Lunghezza della password:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;lunghezza&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lunghezza:&quot;)</translatorcomment>
         <translation>Lunghezza della password</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;appunti&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, SettingsWidgetSecurity &quot;Pulisci appunti dopo&quot;)</translatorcomment>
         <translation>Crea una nuova password e la copia negli appunti</translation>
     </message>
 </context>

@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: エントロピー, the mathematical term; not checked against a desktop catalogue</translatorcomment>
         <translation>
             <numerusform>エントロピー約 %n ビット</numerusform>
         </translation>
@@ -66,27 +67,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: 小文字, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;小文字&quot;)</translatorcomment>
         <translation>小文字</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: 大文字, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;大文字&quot;)</translatorcomment>
         <translation>大文字</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: 文字数, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;文字数:&quot;)</translatorcomment>
         <translation>パスワードの文字数:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: 文字数, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;文字数:&quot;)</translatorcomment>
         <translation>パスワードの文字数</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: パスワード, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, PasswordGeneratorWidget &quot;パスワード:&quot;)</translatorcomment>
         <translation>生成されたパスワード</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: クリップボード, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, SettingsWidgetSecurity &quot;次の時間が過ぎたらクリップボードを消去&quot;)</translatorcomment>
         <translation>新しいパスワードを生成してクリップボードにコピーします</translation>
     </message>
 </context>
@@ -94,6 +101,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: パスワード, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, PasswordGeneratorWidget &quot;パスワード:&quot;)</translatorcomment>
         <translation>生成されたパスワード</translation>
     </message>
     <message>
@@ -115,23 +123,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: 小文字, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;小文字&quot;)</translatorcomment>
         <translation>小文字</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: 大文字, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;大文字&quot;)</translatorcomment>
         <translation>大文字</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: 文字数, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;文字数:&quot;)</translatorcomment>
         <translation>パスワードの文字数:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: 文字数, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, &quot;文字数:&quot;)</translatorcomment>
         <translation>パスワードの文字数</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: クリップボード, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ja.ts, SettingsWidgetSecurity &quot;次の時間が過ぎたらクリップボードを消去&quot;)</translatorcomment>
         <translation>新しいパスワードを生成してクリップボードにコピーします</translation>
     </message>
 </context>

@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;entropie&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;Entropie: %1 bit&quot;)</translatorcomment>
         <translation>
             <numerusform>ongeveer %n bit entropie</numerusform>
             <numerusform>ongeveer %n bits entropie</numerusform>
@@ -67,27 +68,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;kleine letters&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;Kleine letters&quot;)</translatorcomment>
         <translation>kleine letters</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;HOOFDLETTERS&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;Hoofdletters&quot;)</translatorcomment>
         <translation>HOOFDLETTERS</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;lengte&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;&amp;Lengte:&quot;)</translatorcomment>
         <translation>Wachtwoordlengte:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;lengte&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;&amp;Lengte:&quot;)</translatorcomment>
         <translation>Wachtwoordlengte</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;wachtwoord&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, PasswordGeneratorWidget &quot;Wachtwoord:&quot;)</translatorcomment>
         <translation>Gegenereerd wachtwoord</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;klembord&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, QObject &quot;Kopieer een gebruikerswachtwoord naar het klembord.&quot;)</translatorcomment>
         <translation>Maakt een nieuw wachtwoord en kopieert het naar het klembord</translation>
     </message>
 </context>
@@ -95,6 +102,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;wachtwoord&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, PasswordGeneratorWidget &quot;Wachtwoord:&quot;)</translatorcomment>
         <translation>Gegenereerd wachtwoord</translation>
     </message>
     <message>
@@ -116,23 +124,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;kleine letters&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;Kleine letters&quot;)</translatorcomment>
         <translation>kleine letters</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;HOOFDLETTERS&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;Hoofdletters&quot;)</translatorcomment>
         <translation>HOOFDLETTERS</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;lengte&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;&amp;Lengte:&quot;)</translatorcomment>
         <translation>Wachtwoordlengte:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;lengte&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, &quot;&amp;Lengte:&quot;)</translatorcomment>
         <translation>Wachtwoordlengte</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;klembord&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_nl_NL.ts, QObject &quot;Kopieer een gebruikerswachtwoord naar het klembord.&quot;)</translatorcomment>
         <translation>Maakt een nieuw wachtwoord en kopieert het naar het klembord</translation>
     </message>
 </context>

@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;entropia&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Entropia: %1 bity&quot;)</translatorcomment>
         <translation>
             <numerusform>około %n bitu entropii</numerusform>
             <numerusform>około %n bitów entropii</numerusform>
@@ -68,27 +69,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;małe litery&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Małe litery&quot;)</translatorcomment>
         <translation>małe litery</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translation>WIELKIE LITERY</translation>
+        <translatorcomment>Term for uppercase: &quot;DUŻE LITERY&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Duże litery&quot;); &quot;wielkie litery&quot; is the dictionary&apos;s term, unsure which KDE uses</translatorcomment>
+        <translation>DUŻE LITERY</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;długość&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;&amp;Długość:&quot;)</translatorcomment>
         <translation>Długość hasła:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;długość&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;&amp;Długość:&quot;)</translatorcomment>
         <translation>Długość hasła</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;hasło&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, PasswordGeneratorWidget &quot;Hasło:&quot;)</translatorcomment>
         <translation>Wygenerowane hasło</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;schowek&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, QObject &quot;Skopiuj hasło wpisu do schowka.&quot;)</translatorcomment>
         <translation>Tworzy nowe hasło i kopiuje je do schowka</translation>
     </message>
 </context>
@@ -96,6 +103,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;hasło&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, PasswordGeneratorWidget &quot;Hasło:&quot;)</translatorcomment>
         <translation>Wygenerowane hasło</translation>
     </message>
     <message>
@@ -117,23 +125,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;małe litery&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Małe litery&quot;)</translatorcomment>
         <translation>małe litery</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translation>WIELKIE LITERY</translation>
+        <translatorcomment>Term for uppercase: &quot;DUŻE LITERY&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Duże litery&quot;); &quot;wielkie litery&quot; is the dictionary&apos;s term, unsure which KDE uses</translatorcomment>
+        <translation>DUŻE LITERY</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;długość&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;&amp;Długość:&quot;)</translatorcomment>
         <translation>Długość hasła:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;długość&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;&amp;Długość:&quot;)</translatorcomment>
         <translation>Długość hasła</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;schowek&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, QObject &quot;Skopiuj hasło wpisu do schowka.&quot;)</translatorcomment>
         <translation>Tworzy nowe hasło i kopiuje je do schowka</translation>
     </message>
 </context>

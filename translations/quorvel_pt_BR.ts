@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;entropia&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Entropia %1&quot;)</translatorcomment>
         <translation>
             <numerusform>cerca de %n bit de entropia</numerusform>
             <numerusform>cerca de %n bits de entropia</numerusform>
@@ -67,27 +68,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minúsculas&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Usar caracteres minúsculos&quot;)</translatorcomment>
         <translation>minúsculas</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAIÚSCULAS&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Usar caracteres maiúsculos&quot;)</translatorcomment>
         <translation>MAIÚSCULAS</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;comprimento&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Comprimento da senha gerada&quot;)</translatorcomment>
         <translation>Comprimento da senha:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;comprimento&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Comprimento da senha gerada&quot;)</translatorcomment>
         <translation>Comprimento da senha</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;senha&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Senha&quot;)</translatorcomment>
         <translation>Senha gerada</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;área de transferência&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Área de transferência apagada!&quot;)</translatorcomment>
         <translation>Cria uma nova senha e a copia para a área de transferência</translation>
     </message>
 </context>
@@ -95,6 +102,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;senha&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Senha&quot;)</translatorcomment>
         <translation>Senha gerada</translation>
     </message>
     <message>
@@ -116,23 +124,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;minúsculas&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Usar caracteres minúsculos&quot;)</translatorcomment>
         <translation>minúsculas</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;MAIÚSCULAS&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Usar caracteres maiúsculos&quot;)</translatorcomment>
         <translation>MAIÚSCULAS</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;comprimento&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Comprimento da senha gerada&quot;)</translatorcomment>
         <translation>Comprimento da senha:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;comprimento&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Comprimento da senha gerada&quot;)</translatorcomment>
         <translation>Comprimento da senha</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;área de transferência&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pt_BR.ts, QObject &quot;Área de transferência apagada!&quot;)</translatorcomment>
         <translation>Cria uma nova senha e a copia para a área de transferência</translation>
     </message>
 </context>

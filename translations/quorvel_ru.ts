@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;энтропия&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;Энтропия: %1 бит&quot;)</translatorcomment>
         <translation>
             <numerusform>около %n бита энтропии</numerusform>
             <numerusform>около %n бит энтропии</numerusform>
@@ -68,27 +69,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;строчные&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;Строчные буквы&quot;)</translatorcomment>
         <translation>строчные</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translation>ПРОПИСНЫЕ</translation>
+        <translatorcomment>Term for uppercase: &quot;ЗАГЛАВНЫЕ&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;Заглавные буквы&quot;)</translatorcomment>
+        <translation>ЗАГЛАВНЫЕ</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;длина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;&amp;Длина:&quot;)</translatorcomment>
         <translation>Длина пароля:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;длина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;&amp;Длина:&quot;)</translatorcomment>
         <translation>Длина пароля</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;пароль&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, PasswordGeneratorWidget &quot;Пароль:&quot;)</translatorcomment>
         <translation>Созданный пароль</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;буфер обмена&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, QObject &quot;Скопировать пароль в буфер обмена.&quot;)</translatorcomment>
         <translation>Создаёт новый пароль и копирует его в буфер обмена</translation>
     </message>
 </context>
@@ -96,6 +103,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;пароль&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, PasswordGeneratorWidget &quot;Пароль:&quot;)</translatorcomment>
         <translation>Созданный пароль</translation>
     </message>
     <message>
@@ -117,23 +125,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;строчные&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;Строчные буквы&quot;)</translatorcomment>
         <translation>строчные</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translation>ПРОПИСНЫЕ</translation>
+        <translatorcomment>Term for uppercase: &quot;ЗАГЛАВНЫЕ&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;Заглавные буквы&quot;)</translatorcomment>
+        <translation>ЗАГЛАВНЫЕ</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;длина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;&amp;Длина:&quot;)</translatorcomment>
         <translation>Длина пароля:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;длина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, &quot;&amp;Длина:&quot;)</translatorcomment>
         <translation>Длина пароля</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;буфер обмена&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ru.ts, QObject &quot;Скопировать пароль в буфер обмена.&quot;)</translatorcomment>
         <translation>Создаёт новый пароль и копирует его в буфер обмена</translation>
     </message>
 </context>

@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: &quot;ентропія&quot;, the mathematical term; not checked against a desktop catalogue</translatorcomment>
         <translation>
             <numerusform>близько %n біта ентропії</numerusform>
             <numerusform>близько %n бітів ентропії</numerusform>
@@ -68,27 +69,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;малі літери&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Малі літери&quot;)</translatorcomment>
         <translation>малі літери</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;ВЕЛИКІ ЛІТЕРИ&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Великі літери&quot;)</translatorcomment>
         <translation>ВЕЛИКІ ЛІТЕРИ</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;довжина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Довжина:&quot;)</translatorcomment>
         <translation>Довжина пароля:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;довжина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Довжина:&quot;)</translatorcomment>
         <translation>Довжина пароля</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;пароль&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, PasswordGeneratorWidget &quot;Пароль:&quot;)</translatorcomment>
         <translation>Створений пароль</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;буфер обміну&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, SettingsWidgetSecurity &quot;Очищати буфер обміну через&quot;)</translatorcomment>
         <translation>Створює новий пароль і копіює його до буфера обміну</translation>
     </message>
 </context>
@@ -96,6 +103,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: &quot;пароль&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, PasswordGeneratorWidget &quot;Пароль:&quot;)</translatorcomment>
         <translation>Створений пароль</translation>
     </message>
     <message>
@@ -117,23 +125,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: &quot;малі літери&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Малі літери&quot;)</translatorcomment>
         <translation>малі літери</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: &quot;ВЕЛИКІ ЛІТЕРИ&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Великі літери&quot;)</translatorcomment>
         <translation>ВЕЛИКІ ЛІТЕРИ</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: &quot;довжина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Довжина:&quot;)</translatorcomment>
         <translation>Довжина пароля:</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: &quot;довжина&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, &quot;Довжина:&quot;)</translatorcomment>
         <translation>Довжина пароля</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: &quot;буфер обміну&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_uk.ts, SettingsWidgetSecurity &quot;Очищати буфер обміну через&quot;)</translatorcomment>
         <translation>Створює новий пароль і копіює його до буфера обміну</translation>
     </message>
 </context>

@@ -40,6 +40,7 @@
     </message>
     <message numerus="yes">
         <source>about %n bits of entropy</source>
+        <translatorcomment>Term for entropy: 熵, the mathematical term; not checked against a desktop catalogue</translatorcomment>
         <translation>
             <numerusform>约 %n 比特熵</numerusform>
         </translation>
@@ -66,27 +67,33 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: 小写, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;小写英文字母&quot;)</translatorcomment>
         <translation>小写</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: 大写, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;大写英文字母&quot;)</translatorcomment>
         <translation>大写</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: 长度, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;长度：&quot;)</translatorcomment>
         <translation>密码长度：</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: 长度, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;长度：&quot;)</translatorcomment>
         <translation>密码长度</translation>
     </message>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: 密码, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, PasswordGeneratorWidget &quot;密码：&quot;)</translatorcomment>
         <translation>生成的密码</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: 剪贴板, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, SettingsWidgetSecurity &quot;在多久后清除剪贴板&quot;)</translatorcomment>
         <translation>生成新密码并复制到剪贴板</translation>
     </message>
 </context>
@@ -94,6 +101,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
+        <translatorcomment>Term for password: 密码, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, PasswordGeneratorWidget &quot;密码：&quot;)</translatorcomment>
         <translation>生成的密码</translation>
     </message>
     <message>
@@ -115,23 +123,28 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for lowercase: 小写, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;小写英文字母&quot;)</translatorcomment>
         <translation>小写</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
+        <translatorcomment>Term for uppercase: 大写, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;大写英文字母&quot;)</translatorcomment>
         <translation>大写</translation>
     </message>
     <message>
         <source>Password length:</source>
+        <translatorcomment>Term for length: 长度, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;长度：&quot;)</translatorcomment>
         <translation>密码长度：</translation>
     </message>
     <message>
         <source>Password length</source>
+        <translatorcomment>Term for length: 长度, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, &quot;长度：&quot;)</translatorcomment>
         <translation>密码长度</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
+        <translatorcomment>Term for clipboard: 剪贴板, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_zh_CN.ts, SettingsWidgetSecurity &quot;在多久后清除剪贴板&quot;)</translatorcomment>
         <translation>生成新密码并复制到剪贴板</translation>
     </message>
 </context>
