@@ -7,6 +7,7 @@
 #include "support/strengthhints.h"
 #include "support/windowchecks.h"
 #include "translations/translations.h"
+#include "window/announcement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -28,8 +29,9 @@ inline QStringList AllLanguages()
 }
 
 // Every text the window shows or a screen reader announces, by where it is:
-// the title, each caption, each accessible name and, after a press in the
-// window as it opens, the password box's strength description.
+// the title, each caption, each accessible name and description and, after a
+// press in the window as it opens, the password box's strength description,
+// and what a press announces when it copies and when it makes nothing.
 template<typename Window> QMap<QString, QString> WindowTexts()
 {
     Window window;
@@ -41,12 +43,17 @@ template<typename Window> QMap<QString, QString> WindowTexts()
         const QString caption = WindowChecksDetail::Caption(*control);
         if (!caption.isEmpty())
             texts.insert(control->objectName(), caption);
-        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control))
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control)) {
             texts.insert(control->objectName() + QStringLiteral(" name"),
                          accessible->text(QAccessible::Name));
+            texts.insert(control->objectName() + QStringLiteral(" description"),
+                         accessible->text(QAccessible::Description));
+        }
     }
     QTest::mouseClick(WindowControl<QPushButton>(window, "cmdOK"), Qt::LeftButton);
     texts.insert(QStringLiteral("hint"), PasswordHint(window));
+    texts.insert(QStringLiteral("announcement, copied"), PressAnnouncement(true));
+    texts.insert(QStringLiteral("announcement, nothing made"), PressAnnouncement(false));
     return texts;
 }
 
