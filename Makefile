@@ -10,7 +10,7 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfo
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
-            dbus at-spi2-core python3-pyatspi \
+            dbus at-spi2-core python3-pyatspi orca openbox \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
             kwin-wayland plasma-wayland-protocols
 BENCH_PACKAGES := libbenchmark-dev pwgen time

@@ -6,10 +6,7 @@
 #include <QCoreApplication>
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
-#include <QApplication>
-#include <QTimer>
-
-#include <memory>
+#include <QAccessibleObject>
 #endif
 
 QString PressAnnouncement(bool copied)
@@ -33,37 +30,63 @@ void AnnouncePress(QAbstractButton &button, bool copied)
 
 namespace {
 
-// The button's own description while it carries an announcement.
-constexpr char OwnDescription[] = "quorvelOwnDescription";
+// Qt before 6.8 has no announcement event, and its AT-SPI bridge (checked on
+// 6.4) tells of a changed name or description without the new text, so
+// Orca 43 speaks neither. Orca does speak a notification that shows, with the
+// focus anywhere: the announcement is one, never drawn, whose parent in the
+// accessibility tree is the button; the button does not list it as a child,
+// so a walk of the tree never meets it.
+class PressNotification final : public QAccessibleObject
+{
+public:
+    PressNotification(QObject &holder, QAbstractButton &button)
+        : QAccessibleObject(&holder)
+        , button(button)
+    { }
+
+    QAccessibleInterface *parent() const override
+    {
+        return QAccessible::queryAccessibleInterface(&button);
+    }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? said : QString();
+    }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override { return {}; }
+
+    QString said;
+
+private:
+    QAbstractButton &button;
+};
 
 } // namespace
 
-// Qt before 6.8 has no announcement event (checked on 6.4). Screen readers
-// speak a new description of the control with the focus (Orca 43 does, and
-// not an empty one), so the button carries the announcement as its
-// description until the focus leaves it. Its own comes back only after Qt
-// has told of the new focus, so the screen reader no longer listens to the
-// button and does not read it out.
 void AnnouncePress(QAbstractButton &button, bool copied)
 {
-    if (!button.property(OwnDescription).isValid()) {
-        button.setProperty(OwnDescription, button.accessibleDescription());
-        auto watch = std::make_shared<QMetaObject::Connection>();
-        *watch = QObject::connect(qApp, &QApplication::focusChanged, &button,
-                                  [&button, watch](QWidget *old) {
-                                      if (old != &button)
-                                          return;
-                                      QObject::disconnect(*watch);
-                                      QTimer::singleShot(0, &button, [&button] {
-                                          const QVariant own = button.property(OwnDescription);
-                                          button.setProperty(OwnDescription, QVariant());
-                                          button.setAccessibleDescription(own.toString());
-                                      });
-                                  });
+    // One notification for each button, gone with it: Qt deletes the
+    // interface of a registered object when the object is destroyed.
+    auto *holder = button.findChild<QObject *>(QStringLiteral("pressNotification"),
+                                               Qt::FindDirectChildrenOnly);
+    PressNotification *notification = nullptr;
+    if (holder) {
+        notification = static_cast<PressNotification *>(QAccessible::accessibleInterface(
+            holder->property("accessibleId").value<QAccessible::Id>()));
+    } else {
+        holder = new QObject(&button);
+        holder->setObjectName(QStringLiteral("pressNotification"));
+        notification = new PressNotification(*holder, button);
+        holder->setProperty(
+            "accessibleId",
+            QVariant::fromValue(QAccessible::registerAccessibleInterface(notification)));
     }
-    // Emptied first, so that a second press in a row is a change too.
-    button.setAccessibleDescription(QString());
-    button.setAccessibleDescription(PressAnnouncement(copied));
+    notification->said = PressAnnouncement(copied);
+    QAccessibleEvent event(notification, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&event);
 }
 
 #endif

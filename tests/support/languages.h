@@ -7,6 +7,7 @@
 #include "support/strengthhints.h"
 #include "support/windowchecks.h"
 #include "translations/translations.h"
+#include "window/announcement.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -30,7 +31,8 @@ inline QStringList AllLanguages()
 
 // Every text the window shows or a screen reader announces, by where it is:
 // the title, each caption, each accessible name and description and, after a
-// press in the window as it opens, the password box's strength description.
+// press in the window as it opens, the password box's strength description,
+// and what a press announces when it copies and when it makes nothing.
 template<typename Window> QMap<QString, QString> WindowTexts()
 {
     Window window;
@@ -51,6 +53,8 @@ template<typename Window> QMap<QString, QString> WindowTexts()
     }
     QTest::mouseClick(WindowControl<QPushButton>(window, "cmdOK"), Qt::LeftButton);
     texts.insert(QStringLiteral("hint"), PasswordHint(window));
+    texts.insert(QStringLiteral("announcement, copied"), PressAnnouncement(true));
+    texts.insert(QStringLiteral("announcement, nothing made"), PressAnnouncement(false));
     return texts;
 }
 
