@@ -7,10 +7,10 @@
 # the release knows: Debian 13 moved Qt's SVG icon engine to qt6-svg-plugins.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfontconfig-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
-            librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
+            librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
             desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
-            dbus at-spi2-core python3-pyatspi \
+            dbus at-spi2-core python3-pyatspi orca openbox \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
             kwin-wayland plasma-wayland-protocols
 BENCH_PACKAGES := libbenchmark-dev pwgen time
@@ -77,7 +77,7 @@ odds-table: build
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
 # (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
 # fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
-# Then each window in Swedish.
+# Then each window in Swedish, Japanese and Arabic.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
@@ -90,6 +90,10 @@ screenshots: build
 	scripts/screenshot build/bin/quorvel docs/quorvel-gnome.png "Quorvel!" 11 Cantarell "Noto Sans Mono"
 	LANGUAGE=sv scripts/screenshot build/bin/generate docs/generate-sv.png "Quorvel!"
 	LANGUAGE=sv scripts/screenshot build/bin/quorvel docs/quorvel-sv.png "Quorvel!"
+	LANGUAGE=ja scripts/screenshot build/bin/generate docs/generate-ja.png "Quorvel!"
+	LANGUAGE=ja scripts/screenshot build/bin/quorvel docs/quorvel-ja.png "Quorvel!"
+	LANGUAGE=ar scripts/screenshot build/bin/generate docs/generate-ar.png "Quorvel!"
+	LANGUAGE=ar scripts/screenshot build/bin/quorvel docs/quorvel-ar.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Announcement</name>
+    <message>
+        <source>New password copied to the clipboard</source>
+        <translation>Neues Passwort in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>No password made; the clipboard is unchanged</source>
+        <translation>Kein Passwort erzeugt; die Zwischenablage ist unverändert</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>&quot;RTL&quot; in a language written right to left, &quot;LTR&quot; in any other.</extracomment>
+        <translation>LTR</translation>
+    </message>
+</context>
+<context>
     <name>Strength</name>
     <message>
         <source>An empty password: 0 bits of entropy</source>
@@ -67,6 +86,10 @@
         <source>Generated password</source>
         <translation>Erzeugtes Passwort</translation>
     </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Erzeugt ein neues Passwort und kopiert es in die Zwischenablage</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -107,6 +130,10 @@
     <message>
         <source>Password length</source>
         <translation>Passwortlänge</translation>
+    </message>
+    <message>
+        <source>Makes a new password and copies it to the clipboard</source>
+        <translation>Erzeugt ein neues Passwort und kopiert es in die Zwischenablage</translation>
     </message>
 </context>
 </TS>

@@ -6,6 +6,7 @@
 #include "core/randomsource.h"
 #include "generate/application.h"
 #include "generate/generatecommand.h"
+#include "window/announcement.h"
 #include "window/form.h"
 #include "window/formcontrols.h"
 #include "window/keyboardfocus.h"
@@ -40,7 +41,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::TfrmMain>())
 {
     ui->setupUi(this);
-    SetUpFixedForm(*this, *ui->txtPassword, *ui->optAny, *ui->optThis);
+    SetUpFixedForm(*this, *ui->cmdOK, *ui->txtPassword, *ui->txtChars, *ui->optAny, *ui->optThis);
     move(192, 103);
     ui->cmdOK->setFocus();
 
@@ -67,6 +68,7 @@ void TfrmMain::cmdOKClick()
     WindowControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
+    AnnouncePress(*ui->cmdOK, controls.copiedPassword());
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

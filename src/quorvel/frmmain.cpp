@@ -5,6 +5,7 @@
 #include "core/randomsource.h"
 #include "quorvel/quorvelcommand.h"
 #include "ui_frmmain.h"
+#include "window/announcement.h"
 #include "window/form.h"
 #include "window/formcontrols.h"
 #include "window/keyboardfocus.h"
@@ -34,7 +35,7 @@ TfrmMain::TfrmMain(QWidget *parent)
     , ui(std::make_unique<Ui::frmMain>())
 {
     ui->setupUi(this);
-    SetUpFixedForm(*this, *ui->txtPassword, *ui->optAny, *ui->optThis);
+    SetUpFixedForm(*this, *ui->cmdOK, *ui->txtPassword, *ui->txtChars, *ui->optAny, *ui->optThis);
     // The first control in the tab order that can take the focus.
     ui->txtPassword->setFocus();
 
@@ -65,6 +66,7 @@ void TfrmMain::cmdOKClick()
     WindowControls controls(*ui);
     RunQuorvelCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
+    AnnouncePress(*ui->cmdOK, controls.copiedPassword());
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

@@ -8,9 +8,11 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QStyle>
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 #include <fontconfig/fontconfig.h>
 
@@ -57,7 +59,8 @@ QFont PasswordFont(const QFont &windowFont)
 // Heights grow with the line height. Widths grow as far as the widest caption
 // needs in the font itself: no average character width stands for the
 // captions in every family.
-qreal LayoutScale(const QWidget &window, const QFont &passwordFont)
+qreal LayoutScale(const QWidget &window, const QFont &passwordFont,
+                  const QHash<const QWidget *, QString> &boxTexts)
 {
     qreal factor = std::max({ 1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight,
                               QFontMetricsF(passwordFont).height() / DrawnLineHeight });
@@ -67,6 +70,16 @@ qreal LayoutScale(const QWidget &window, const QFont &passwordFont)
         // A group box's title, which a translation may make the longest caption.
         else if (qobject_cast<const QGroupBox *>(control))
             factor = std::max(factor, control->minimumSizeHint().width() / qreal(control->width()));
+    }
+    // A box's text, with the frame, the 2 pixels QLineEdit keeps beside it
+    // inside the frame (Qt 6.4 to 6.8) and one for rounding the box's edges.
+    for (auto box = boxTexts.begin(); box != boxTexts.end(); ++box) {
+        const QWidget &control = *box.key();
+        const int frame
+            = control.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &control);
+        const qreal needed = std::ceil(QFontMetricsF(control.font()).horizontalAdvance(box.value()))
+            + 2 * frame + 5;
+        factor = std::max(factor, needed / control.width());
     }
     return factor;
 }
@@ -125,14 +138,25 @@ QFont FixedPitchFont(const QFont &font)
     return font;
 }
 
-void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox)
+void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox,
+                        const QHash<const QWidget *, QString> &boxTexts)
 {
     passwordBox.setFont(PasswordFont(window.font()));
-    const qreal factor = LayoutScale(window, passwordBox.font());
+    const qreal factor = LayoutScale(window, passwordBox.font(), boxTexts);
+    QList<QWidget *> placed;
     for (QWidget *control : window.findChildren<QWidget *>()) {
         QWidget *parent = control->parentWidget();
-        if (parent == &window || qobject_cast<QGroupBox *>(parent))
+        if (parent == &window || qobject_cast<QGroupBox *>(parent)) {
             control->setGeometry(ScaledRect(control->geometry(), factor));
+            placed.append(control);
+        }
     }
     window.setFixedSize(ScaledRect(QRect(QPoint(), window.size()), factor).size());
+    // Right to left, each control takes its place mirrored within its parent,
+    // as Qt's layouts place theirs; the controls draw their own insides
+    // mirrored (check marks, captions, group titles) from the direction.
+    if (window.layoutDirection() == Qt::RightToLeft)
+        for (QWidget *control : placed)
+            control->setGeometry(QStyle::visualRect(
+                Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
 }

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QHash>
+#include <QString>
+
 class QFont;
 class QWidget;
 
@@ -16,8 +19,11 @@ class QWidget;
 // control on it and in its group boxes, from their places as drawn by one
 // factor: the largest of the ratios of the fonts' line heights to the drawn
 // fonts' and of each caption's width to its control's. A smaller font keeps
-// the layout as drawn. The window keeps a fixed size.
-void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox);
+// the layout as drawn. The window keeps a fixed size. Each of boxTexts' boxes
+// grows the window too until it shows its text whole. A window laid out
+// right to left has its form mirrored.
+void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox,
+                        const QHash<const QWidget *, QString> &boxTexts = {});
 
 // The font with the family fontconfig chooses for "monospace" when it names
 // that generic family, as the desktops without a font of their own do;

@@ -6,14 +6,20 @@
 #include "window/keyboardfocus.h"
 
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
-void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRadioButton &these)
+void SetUpFixedForm(QWidget &window, QPushButton &button, QLineEdit &password, QLineEdit &chars,
+                    QRadioButton &any, QRadioButton &these)
 {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint);
-    ScaleLayoutToFonts(window, password);
+    // In a right-to-left window the punctuation of "Quorvel!" and of a
+    // password would otherwise move to the other end.
+    button.setLayoutDirection(Qt::LeftToRight);
+    password.setLayoutDirection(Qt::LeftToRight);
+    ScaleLayoutToFonts(window, password, { { &chars, DefaultChars } });
     KeepTabStopOnCheckedChoice({ &any, &these });
 }
 

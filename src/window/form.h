@@ -6,13 +6,18 @@
 #include <optional>
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QWidget;
 
 // What both windows do to their form once it is set up: a fixed single
 // border (no maximize button, no resizing), the layout grown to the
-// desktop's font, and Tab entering the two choices at the checked one.
-void SetUpFixedForm(QWidget &window, QLineEdit &password, QRadioButton &any, QRadioButton &these);
+// desktop's font and language until the allowed-character box shows the
+// default list whole, the button's caption (the product's name) and the
+// password shown left to right in every language, and Tab entering the two
+// choices at the checked one.
+void SetUpFixedForm(QWidget &window, QPushButton &button, QLineEdit &password, QLineEdit &chars,
+                    QRadioButton &any, QRadioButton &these);
 
 // The allowed text a fresh window offers, its start in view rather than the
 // end where setting a text leaves the cursor.

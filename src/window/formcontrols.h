@@ -40,8 +40,15 @@ public:
     void putSecretOnClipboard(const QString &password) override
     {
         PutSecretOnClipboard(*QGuiApplication::clipboard(), password);
+        copied = true;
     }
+
+    // Whether the press put a password on the clipboard.
+    bool copiedPassword() const { return copied; }
 
 protected:
     Form &form;
+
+private:
+    bool copied = false;
 };

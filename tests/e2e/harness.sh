@@ -16,8 +16,11 @@
 #                             id is in E2E_PROGRAM_PID
 #   e2e_find_window [TITLE]   waits for the program's visible window (by its
 #                             process id; with TITLE, the one with that name),
-#                             focuses it and sets E2E_WINDOW
-#   e2e_click X Y             left click at X, Y relative to E2E_WINDOW
+#                             focuses it and sets E2E_WINDOW; with E2E_FORM_SIZE
+#                             ("WIDTH HEIGHT", the form as drawn) also
+#                             E2E_SCALE, the factor the window grew by from it
+#   e2e_click X Y             left click at X, Y of the form as drawn, grown by
+#                             E2E_SCALE, relative to E2E_WINDOW
 #   e2e_type TEXT             types TEXT with xdotool into the focused control
 #   e2e_key KEY...            presses keys or chords with xdotool ("ctrl+a")
 #   e2e_clipboard             prints the clipboard's text, read by xclip from
@@ -46,7 +49,8 @@
 #                             password to the new text on the clipboard; ends
 #                             the test naming STEP when none arrives
 #   e2e_check_window_size WIDTH HEIGHT
-#                             checks E2E_WINDOW's size
+#                             checks that E2E_WINDOW is the form drawn at that
+#                             size, grown by one factor (to fit its texts)
 #   e2e_check_version_info PROGRAM
 #                             checks that the program file carries the version
 #                             information E2E_VERSION_INFO
@@ -244,11 +248,27 @@ e2e_find_window()
     e2e_wait_for _e2e_window_of_program "${1-}" || e2e_die "no window from the program"
     # There is no window manager to give the focus, so take it.
     xdotool windowfocus --sync "$E2E_WINDOW"
+    E2E_SCALE=1
+    if [[ -n ${E2E_FORM_SIZE-} ]]; then
+        local drawn size
+        read -ra drawn <<<"$E2E_FORM_SIZE"
+        size=$(_e2e_window_size)
+        E2E_SCALE=$(awk -v shown="${size%x*}" -v drawn="${drawn[0]}" 'BEGIN { print shown / drawn }')
+    fi
+}
+
+# WIDTHxHEIGHT of E2E_WINDOW.
+_e2e_window_size()
+{
+    xdotool getwindowgeometry "$E2E_WINDOW" | sed -n 's/^ *Geometry: //p'
 }
 
 e2e_click()
 {
-    xdotool mousemove --window "$E2E_WINDOW" "$1" "$2" click 1
+    local x y
+    read -r x y < <(awk -v x="$1" -v y="$2" -v scale="${E2E_SCALE:-1}" \
+        'BEGIN { printf "%d %d\n", x * scale + 0.5, y * scale + 0.5 }')
+    xdotool mousemove --window "$E2E_WINDOW" "$x" "$y" click 1
 }
 
 e2e_type()
@@ -324,9 +344,11 @@ e2e_press_button()
 
 e2e_check_window_size()
 {
-    local geometry
-    geometry=$(xdotool getwindowgeometry "$E2E_WINDOW")
-    e2e_check "window is $1 x $2" grep -q "Geometry: $1x$2" <<<"$geometry"
+    local size
+    size=$(_e2e_window_size)
+    e2e_check "window ($size) is the $1 x $2 form grown by one factor" \
+        awk -v w="${size%x*}" -v h="${size#*x}" -v dw="$1" -v dh="$2" \
+        'BEGIN { d = w / dw - h / dh; exit !(w >= dw && d < 0.01 && d > -0.01) }'
 }
 
 e2e_check_version_info()

@@ -72,8 +72,11 @@ private slots:
     {
         QCOMPARE(window->objectName(), QStringLiteral("frmMain"));
         QCOMPARE(window->windowTitle(), QStringLiteral("Quorvel!"));
-        QCOMPARE(window->minimumSize(), QSize(326, 239));
-        QCOMPARE(window->maximumSize(), QSize(326, 239));
+        // Grown from the drawn 326 x 239 in the font it was drawn for, whose
+        // default list is wider than the drawn allowed-characters box.
+        QCOMPARE(window->minimumSize(), window->maximumSize());
+        QVERIFY(window->width() > 326);
+        QVERIFY(qAbs(window->width() / 326.0 - window->height() / 239.0) < 0.01);
         QVERIFY(!(window->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(window->windowFlags() & Qt::WindowMinimizeButtonHint);
 
@@ -121,8 +124,10 @@ private slots:
     void keyPresses_data() { AddPressKeyRows(); }
     void keyPresses() { VerifyKeyPresses(*window); }
 
-    // As drawn, in the font it was drawn for: the form's positions, with the
-    // length label widened to the box's right edge so its caption fits.
+    // As drawn, in a font a little smaller than the one it was drawn for,
+    // whose default list needs a wider allowed-characters box: the form's
+    // positions, with the length label widened to the box's right edge so its
+    // caption fits.
     void drawnLayout_data()
     {
         QTest::addColumn<QString>("name");
@@ -143,8 +148,12 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        QCOMPARE(control<QWidget>(qPrintable(name))->geometry(), geometry);
+        const ApplicationFont smaller(QFont(QStringLiteral("DejaVu Sans"), 7));
+        const TfrmMain drawn;
+        QCOMPARE(WindowControl<QWidget>(drawn, qPrintable(name))->geometry(), geometry);
     }
+
+    void rightToLeft() { VerifyMirroredRightToLeft<TfrmMain>(QStringLiteral("ar")); }
 
     void strengthHint_data() { AddStrengthHintRows(); }
     void strengthHint() { VerifyHintAfterPress<TfrmMain>("generateHint"); }

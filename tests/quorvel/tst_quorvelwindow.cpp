@@ -46,8 +46,12 @@ private slots:
         TfrmMain window;
         QCOMPARE(window.objectName(), QStringLiteral("frmMain"));
         QCOMPARE(window.windowTitle(), QStringLiteral("Quorvel!"));
-        QCOMPARE(window.size(), QSize(305, 224));
+        // Grown from the drawn 305 x 224 in the font it was drawn for, whose
+        // default list is wider than the drawn allowed-characters box.
         QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(window.size(), window.minimumSize());
+        QVERIFY(window.width() > 305);
+        QVERIFY(qAbs(window.width() / 305.0 - window.height() / 224.0) < 0.01);
         QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
 
         auto *password = control<QLineEdit>(window, "txtPassword");
@@ -74,7 +78,9 @@ private slots:
     }
 
     // Every position and size is the twips layout divided by 15, but for the
-    // label's width, widened to the box's right edge so its caption fits.
+    // label's width, widened to the box's right edge so its caption fits: in
+    // a font a little smaller than the one it was drawn for, whose default
+    // list needs a wider allowed-characters box.
     void drawnLayout_data()
     {
         QTest::addColumn<QString>("name");
@@ -108,12 +114,15 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, parent);
         QFETCH(QRect, geometry);
+        const ApplicationFont smaller(QFont(QStringLiteral("DejaVu Sans"), 7));
         TfrmMain window;
         auto *widget = window.findChild<QWidget *>(name);
         QVERIFY(widget);
         QCOMPARE(widget->parentWidget()->objectName(), parent);
         QCOMPARE(widget->geometry(), geometry);
     }
+
+    void rightToLeft() { VerifyMirroredRightToLeft<TfrmMain>(QStringLiteral("ar")); }
 
     void tabOrderAndFirstFocus()
     {

@@ -7,9 +7,11 @@
 #include "support/strengthhints.h"
 #include "support/windowchecks.h"
 #include "translations/translations.h"
+#include "window/announcement.h"
 
 #include <QAccessible>
 #include <QApplication>
+#include <QGroupBox>
 #include <QMap>
 #include <QTest>
 
@@ -28,8 +30,9 @@ inline QStringList AllLanguages()
 }
 
 // Every text the window shows or a screen reader announces, by where it is:
-// the title, each caption, each accessible name and, after a press in the
-// window as it opens, the password box's strength description.
+// the title, each caption, each accessible name and description and, after a
+// press in the window as it opens, the password box's strength description,
+// and what a press announces when it copies and when it makes nothing.
 template<typename Window> QMap<QString, QString> WindowTexts()
 {
     Window window;
@@ -41,12 +44,17 @@ template<typename Window> QMap<QString, QString> WindowTexts()
         const QString caption = WindowChecksDetail::Caption(*control);
         if (!caption.isEmpty())
             texts.insert(control->objectName(), caption);
-        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control))
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(control)) {
             texts.insert(control->objectName() + QStringLiteral(" name"),
                          accessible->text(QAccessible::Name));
+            texts.insert(control->objectName() + QStringLiteral(" description"),
+                         accessible->text(QAccessible::Description));
+        }
     }
     QTest::mouseClick(WindowControl<QPushButton>(window, "cmdOK"), Qt::LeftButton);
     texts.insert(QStringLiteral("hint"), PasswordHint(window));
+    texts.insert(QStringLiteral("announcement, copied"), PressAnnouncement(true));
+    texts.insert(QStringLiteral("announcement, nothing made"), PressAnnouncement(false));
     return texts;
 }
 
@@ -57,7 +65,7 @@ inline void AddLanguageRows()
     for (const QString &language : ShippedLanguages())
         QTest::addRow("%s", qPrintable(language)) << language << true;
     QTest::addRow("en: as written") << "en" << false;
-    QTest::addRow("fr: no catalogue") << "fr" << false;
+    QTest::addRow("fi: no catalogue") << "fi" << false;
     QTest::addRow("C locale") << "C" << false;
 }
 
@@ -81,6 +89,48 @@ template<typename Window> void VerifyWindowLanguage()
             QVERIFY2(!shown.isEmpty() && shown != english.value(where),
                      qPrintable(where + QStringLiteral(" untranslated: ") + shown));
     }
+}
+
+// In a right-to-left language the window is the left-to-right one, captions
+// and all, mirrored: each control in its mirrored place within its parent and
+// drawn mirrored (a check box's box on its right), but for the button and the
+// password box: the product's name and the password read left to right. Tab
+// follows the reading direction, from the case boxes on the right to the
+// length box on their left.
+template<typename Window> void VerifyMirroredRightToLeft(const QString &language)
+{
+    const AppLanguage applied(language);
+    QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+    Window mirrored;
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    Window unmirrored;
+    // Back to the catalogue's direction where Qt lets it be asked for again
+    // (6.5 and later); 6.4 takes it from the catalogue at its next change.
+    QGuiApplication::setLayoutDirection(Qt::LayoutDirectionAuto);
+    QCOMPARE(mirrored.size(), unmirrored.size());
+    for (QWidget *control : mirrored.template findChildren<QWidget *>()) {
+        const QWidget *parent = control->parentWidget();
+        const QWidget *other = unmirrored.template findChild<QWidget *>(control->objectName());
+        if (!other || (parent != &mirrored && !qobject_cast<const QGroupBox *>(parent)))
+            continue;
+        const QString name = control->objectName();
+        QCOMPARE(control->size(), other->size());
+        QCOMPARE(control->y(), other->y());
+        QVERIFY2(control->x() == parent->width() - other->x() - other->width(), qPrintable(name));
+        const bool leftToRight
+            = name == QLatin1String("txtPassword") || name == QLatin1String("cmdOK");
+        QCOMPARE(control->layoutDirection(), leftToRight ? Qt::LeftToRight : Qt::RightToLeft);
+    }
+    const auto left = [&](const char *name) {
+        const QWidget *control = WindowControl<QWidget>(mirrored, name);
+        return control->mapTo(&mirrored, QPoint()).x();
+    };
+    QVERIFY(left("txtLength") < left("chkUppercase"));
+    QVERIFY(left("lblLength") < left("chkLowercase"));
+    QWidget *next = WindowControl<QWidget>(mirrored, "chkUppercase")->nextInFocusChain();
+    while (!(next->focusPolicy() & Qt::TabFocus))
+        next = next->nextInFocusChain();
+    QCOMPARE(next, WindowControl<QWidget>(mirrored, "txtLength"));
 }
 
 // VerifyLayoutAtFont in the row's language, for rows of AddFontRows(AllLanguages()).

@@ -4,6 +4,8 @@
 // What both windows must do in a keyboard user's and a large-font user's
 // hands, checked on whichever window a test passes in.
 
+#include "core/defaultchars.h"
+
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -282,11 +284,14 @@ inline QString Caption(const QWidget &control)
     return {};
 }
 
-// The widest text each box must show whole: a full-length password, two digits.
+// The widest text each box must show whole: a full-length password, the
+// default list of allowed characters, two digits.
 inline QString WidestText(const QWidget &control)
 {
     if (control.objectName() == QLatin1String("txtPassword"))
         return QString(30, u'W');
+    if (control.objectName() == QLatin1String("txtChars"))
+        return DefaultChars;
     if (control.objectName() == QLatin1String("txtLength"))
         return QStringLiteral("99");
     return {};
