@@ -2,6 +2,7 @@
 #include "window/captiondirectionstyle.h"
 
 #include <QPainter>
+#include <QStyleOption>
 
 void CaptionDirectionStyle::drawControl(ControlElement element, const QStyleOption *option,
                                         QPainter *painter, const QWidget *widget) const
