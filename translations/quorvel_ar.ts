@@ -55,7 +55,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Allow</source>
-        <translation>السماح</translation>
+        <translation>المسموح به</translation>
     </message>
     <message>
         <source>Any character</source>
@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Allow</source>
-        <translation>السماح</translation>
+        <translation>المسموح به</translation>
     </message>
     <message>
         <source>Any character</source>

@@ -5,7 +5,7 @@
     <name>Announcement</name>
     <message>
         <source>New password copied to the clipboard</source>
-        <translation>Contraseña nueva copiada en el portapapeles</translation>
+        <translation>Contraseña nueva copiada al portapapeles</translation>
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
@@ -95,7 +95,7 @@
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
         <translatorcomment>Term for clipboard: &quot;portapapeles&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Copiar la contraseña de una entrada en el portapapeles.&quot;)</translatorcomment>
-        <translation>Crea una contraseña nueva y la copia en el portapapeles</translation>
+        <translation>Crea una contraseña nueva y la copia al portapapeles</translation>
     </message>
 </context>
 <context>
@@ -146,7 +146,7 @@
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
         <translatorcomment>Term for clipboard: &quot;portapapeles&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_es.ts, QObject &quot;Copiar la contraseña de una entrada en el portapapeles.&quot;)</translatorcomment>
-        <translation>Crea una contraseña nueva y la copia en el portapapeles</translation>
+        <translation>Crea una contraseña nueva y la copia al portapapeles</translation>
     </message>
 </context>
 </TS>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
-        <translation>Aucun mot de passe créé&#xa0;; le presse-papiers est inchangé</translation>
+        <translation>Aucun mot de passe créé&#xa0;; le presse-papiers reste inchangé</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <name>Strength</name>
     <message>
         <source>An empty password: 0 bits of entropy</source>
-        <translation>Un mot de passe vide&#xa0;: 0 bit d&apos;entropie</translation>
+        <translation>Mot de passe vide&#xa0;: 0 bit d&apos;entropie</translation>
     </message>
     <message>
         <source>0 bits of entropy</source>
@@ -80,7 +80,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;longueur&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Longueur :&quot;); QtPass&apos;s fr_LU catalogue (IJHack/QtPass) &quot;Longueur du mot de passe&quot;</translatorcomment>
-        <translation>Longueur du mot de passe&#xa0;:</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Password length</source>
@@ -136,7 +136,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;longueur&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_fr.ts, &quot;Longueur :&quot;); QtPass&apos;s fr_LU catalogue (IJHack/QtPass) &quot;Longueur du mot de passe&quot;</translatorcomment>
-        <translation>Longueur du mot de passe&#xa0;:</translation>
+        <translation>Longueur&#xa0;:</translation>
     </message>
     <message>
         <source>Password length</source>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
-        <translation>Nessuna password creata; gli appunti non sono cambiati</translation>
+        <translation>Nessuna password creata; gli appunti restano invariati</translation>
     </message>
 </context>
 <context>
@@ -24,7 +24,7 @@
     <name>Strength</name>
     <message>
         <source>An empty password: 0 bits of entropy</source>
-        <translation>Una password vuota: 0 bit di entropia</translation>
+        <translation>Password vuota: 0 bit di entropia</translation>
     </message>
     <message>
         <source>0 bits of entropy</source>
@@ -80,7 +80,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;lunghezza&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lunghezza:&quot;)</translatorcomment>
-        <translation>Lunghezza della password:</translation>
+        <translation>Lunghezza:</translation>
     </message>
     <message>
         <source>Password length</source>
@@ -136,7 +136,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;lunghezza&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_it.ts, &quot;Lunghezza:&quot;)</translatorcomment>
-        <translation>Lunghezza della password:</translation>
+        <translation>Lunghezza:</translation>
     </message>
     <message>
         <source>Password length</source>

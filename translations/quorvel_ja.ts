@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
-        <translation>パスワードは生成されませんでした。クリップボードは変更されていません</translation>
+        <translation>パスワードは生成されず、クリップボードは変更されていません</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Allow</source>
-        <translation>Dozwolone</translation>
+        <translation>Dozwolone znaki</translation>
     </message>
     <message>
         <source>Any character</source>
@@ -75,8 +75,8 @@
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translatorcomment>Term for uppercase: &quot;DUŻE LITERY&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Duże litery&quot;); &quot;wielkie litery&quot; is the dictionary&apos;s term, unsure which KDE uses</translatorcomment>
-        <translation>DUŻE LITERY</translation>
+        <translatorcomment>Term for uppercase: &quot;WIELKIE LITERY&quot;, the normative Polish term and the one GNOME&apos;s Polish catalogues use (orca pl.po, &quot;Uppercase&quot; = &quot;Wielkie litery&quot;; gtk30 pl.po, &quot;Wielkość liter&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts) has the colloquial &quot;Duże litery&quot;</translatorcomment>
+        <translation>WIELKIE LITERY</translation>
     </message>
     <message>
         <source>Password length:</source>
@@ -108,7 +108,7 @@
     </message>
     <message>
         <source>Allow</source>
-        <translation>Dozwolone</translation>
+        <translation>Dozwolone znaki</translation>
     </message>
     <message>
         <source>Any character</source>
@@ -131,8 +131,8 @@
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translatorcomment>Term for uppercase: &quot;DUŻE LITERY&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts, &quot;Duże litery&quot;); &quot;wielkie litery&quot; is the dictionary&apos;s term, unsure which KDE uses</translatorcomment>
-        <translation>DUŻE LITERY</translation>
+        <translatorcomment>Term for uppercase: &quot;WIELKIE LITERY&quot;, the normative Polish term and the one GNOME&apos;s Polish catalogues use (orca pl.po, &quot;Uppercase&quot; = &quot;Wielkie litery&quot;; gtk30 pl.po, &quot;Wielkość liter&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_pl.ts) has the colloquial &quot;Duże litery&quot;</translatorcomment>
+        <translation>WIELKIE LITERY</translation>
     </message>
     <message>
         <source>Password length:</source>

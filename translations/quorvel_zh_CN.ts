@@ -50,7 +50,7 @@
     <name>TfrmMain</name>
     <message>
         <source>Allow</source>
-        <translation>允许</translation>
+        <translation>允许的字符</translation>
     </message>
     <message>
         <source>Any character</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Allow</source>
-        <translation>允许</translation>
+        <translation>允许的字符</translation>
     </message>
     <message>
         <source>Any character</source>
