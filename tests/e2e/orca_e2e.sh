@@ -23,12 +23,6 @@ if ! command -v orca >/dev/null; then
     echo "skipped: this system offers no Orca package"
     exit 77
 fi
-# Orca refuses to start while another of this user's runs (a desktop's own).
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-    echo "skipped: an Orca of this user runs already, and Orca starts no second one"
-    exit 77
-fi
-
 # Orca and the window keep nothing of the user's: their own home, settings
 # and GSettings in memory.
 export HOME=$E2E_TMP/home XDG_CONFIG_HOME=$E2E_TMP/home/.config XDG_DATA_HOME=$E2E_TMP/home/.local/share \
@@ -44,10 +38,20 @@ window_manager=$!
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 launcher=$!
 
+# Orca starts no second instance beside one of the same user's: the Orca
+# tests of every build tree on this machine take turns, and skip beside a
+# desktop's own Orca (orcatour.py looks once it holds the turn).
 status=0
-"$(dirname "$0")/orcatour.py" "$E2E_TMP/orca" "$program" || status=$?
+flock -w 150 -E 75 "${TMPDIR:-/tmp}/quorvel-orca-$(id -u).lock" \
+    "$(dirname "$0")/orcatour.py" "$E2E_TMP/orca" "$program" || status=$?
+((status != 75)) || e2e_log "FAILED: another build's Orca test kept its turn for 150 s"
 
 e2e_end "$launcher"
 e2e_end "$window_manager"
+if ((status == 77)); then
+    e2e_cleanup
+    trap - EXIT
+    exit 77
+fi
 ((status == 0)) || E2E_FAILURES=$((E2E_FAILURES + 1))
 e2e_finish

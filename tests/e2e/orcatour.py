@@ -121,6 +121,12 @@ def end(process):
             process.wait()
 
 
+# Orca refuses to start beside another of this user's.
+if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
+                  stdout=subprocess.DEVNULL).returncode == 0:
+    print("skipped: an Orca of this user runs already, and Orca starts no second one")
+    sys.exit(77)
+
 read_end, write_end = os.pipe()
 orca = subprocess.Popen(["orca", "-u", settings], pass_fds=[write_end],
                         env=dict(os.environ, ORCA_E2E_SPEECH_FD=str(write_end)),
