@@ -55,7 +55,7 @@ docs=$(grep '^/usr/share/doc/quorvel/.' <<<"$files" | tr '\n' ' ')
 [ "$docs" = "/usr/share/doc/quorvel/changelog.Debian.gz /usr/share/doc/quorvel/copyright " ] \
     || fail "documents: $docs"
 # Nothing of the build, tests or benchmarks, and nothing outside /usr.
-if grep -vE '^/usr/((bin|libexec|share)(/.*)?)?$' <<<"$files" | grep -q .; then
+if grep -vE '^/(usr/((bin|libexec|share)(/.*)?)?)?$' <<<"$files" | grep -q .; then
     fail "files outside /usr/bin, /usr/libexec, /usr/share"
 fi
 grep -qE 'tst_|bench|e2e_|fuzz' <<<"$files" && fail "test or benchmark files packaged"
