@@ -9,7 +9,7 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfo
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
-            desktop-file-utils appstream dpkg-dev debhelper file faketime lintian groff-base \
+            desktop-file-utils appstream dpkg-dev build-essential debhelper file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
             kwin-wayland plasma-wayland-protocols
