@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # lintian, pedantic, on the packages: every tag fails, down to the pedantic
-# ones; the overrides in debian/ say why each is there.
+# ones; the overrides in debian/ say why each is there. (lintian counts an
+# overridden tag that --show-overrides shows, so they are not shown here.)
 #   lintian.sh quorvel_VERSION_ARCH.changes   the source and binary packages
 #   lintian.sh quorvel_VERSION_ARCH.deb       the binary package alone
 set -euo pipefail
@@ -31,5 +32,5 @@ if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; th
     fi
     suppress+=,appstream-metadata-validation-failed
 fi
-lintian --pedantic --display-info --show-overrides --fail-on error,warning,info,pedantic --tag-display-limit 0 \
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
     --suppress-tags "$suppress" "$what"
