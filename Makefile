@@ -9,7 +9,7 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfo
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
             xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
-            desktop-file-utils appstream dpkg-dev file faketime lintian groff-base \
+            desktop-file-utils appstream dpkg-dev build-essential debhelper file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi orca openbox \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
             kwin-wayland plasma-wayland-protocols
@@ -98,9 +98,10 @@ screenshots: build
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
-# Under a fixed umask, so that no mode in the package depends on the user's.
-package: build
-	umask 022 && cpack --config build/CPackConfig.cmake -B build/package
+# The Debian source and binary packages, built from debian/ by
+# dpkg-buildpackage -us -uc as a packager builds them, in build/package.
+package: deps
+	scripts/debian-package build/package
 
 # Two builds from fresh clones must be the same bytes; then the package's
 # hardening, and the package installed, started and judged by lintian on a

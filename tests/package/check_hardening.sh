@@ -7,7 +7,7 @@
 # dpkg-buildflags does not turn on control-flow protection (13's does), so
 # that is not asked for. Fortify Source checks a call only where the compiler
 # knows the buffer's size: the keeper's read() goes past an offset known only
-# at run time (packaging/lintian-overrides says more), and the windows'
+# at run time (debian/quorvel.lintian-overrides says more), and the windows'
 # memcpy, memmove and memset come from Qt's and the standard library's
 # containers, which size their buffers at run time. So the programs keep those
 # plain calls; that Fortify Source is on shows in the keeper's checked calls

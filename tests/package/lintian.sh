@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# lintian on the package: every error and warning fails; packaging/
-# lintian-overrides says why each override in the package is there.
-#   lintian.sh PACKAGE.deb
+# lintian, pedantic, on the packages: every tag fails, down to the pedantic
+# ones; the overrides in debian/ say why each is there. (lintian counts an
+# overridden tag that --show-overrides shows, so they are not shown here.)
+#   lintian.sh quorvel_VERSION_ARCH.changes   the source and binary packages
+#   lintian.sh quorvel_VERSION_ARCH.deb       the binary package alone
 set -euo pipefail
-deb=$1
+what=$1
+deb=$what
+[[ $what != *.changes ]] || deb=$(dirname "$what")/$(basename "$what" .changes).deb
 
+# The Standards-Version is the newest Debian 12's lintian accepts; a newer
+# lintian finds it out of date, which the package, built for both, must be.
+suppress=out-of-date-standards-version
 # Debian 13's lintian has AppStream 1.0 validate the store metadata, which
 # warns that the ids are not reverse-DNS names (the project owns no domain)
 # and that no homepage is named (the project has none yet, as the README
@@ -13,7 +20,6 @@ deb=$1
 # does not know that tag and refuses an override of it in the package. So a
 # lintian that knows the tag leaves it out here, once the validator is seen to
 # say exactly those two things and nothing else.
-suppress=()
 if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; then
     if command -v appstreamcli >/dev/null; then
         tree=$(mktemp -d)
@@ -24,7 +30,7 @@ if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; th
             <<<"$notes" || true)
         [ -z "$unknown" ] || { echo "FAIL: the store metadata: $unknown"; exit 1; }
     fi
-    suppress=(--suppress-tags appstream-metadata-validation-failed)
+    suppress+=,appstream-metadata-validation-failed
 fi
-lintian --display-info --show-overrides --fail-on error,warning --tag-display-limit 0 \
-    "${suppress[@]}" "$deb"
+lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
+    --suppress-tags "$suppress" "$what"
