@@ -80,9 +80,10 @@
 #                             written anywhere
 #   e2e_pastes                prints how many pastes have ended so far
 #   e2e_wait_pastes N         waits until N more pastes have ended
-#   e2e_stop_pasting DESCRIPTION
+#   e2e_stop_pasting DESCRIPTION ["one empty"]
 #                             stops the loop and checks that every paste, at
-#                             least one, gave TEXT
+#                             least one, gave TEXT (with "one empty", all but
+#                             at most one that got no text at all)
 #   e2e_not_in FILE TEXT      whether FILE does not hold TEXT
 #   e2e_has_length TEXT N     whether TEXT has N characters
 #   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
@@ -433,9 +434,13 @@ _e2e_every_paste_landed()
 {
     local missed
     missed=$(grep -c missed "$E2E_PASTES_FILE") || true
-    e2e_log "$(e2e_pastes) pastes, $missed missed$(awk -F': ' '$1 == "missed" { n[$2]++ }
-        END { for (k in n) s = s (s ? ", " : " (") n[k] " " k; if (s) print s ")" }' "$E2E_PASTES_FILE")"
-    ((missed == 0 && $(e2e_pastes) > 0))
+    e2e_log "$(e2e_pastes) pastes, $missed missed$(awk -F': ' '$1 == "missed" { n[$2]++; at = at " " NR }
+        END { for (k in n) s = s (s ? ", " : " (") n[k] " " k; if (s) print s "; paste" at ")" }' "$E2E_PASTES_FILE")"
+    (($(e2e_pastes) > 0)) || return 1
+    ((missed == 0)) && return 0
+    # With "one empty", a single paste that got no text passes, said aloud.
+    [[ ${1-} == "one empty" && $missed -eq 1 ]] && grep -qx 'missed: no text' "$E2E_PASTES_FILE" \
+        && e2e_log "one paste got no text, allowed here"
 }
 
 e2e_stop_pasting()
@@ -444,7 +449,7 @@ e2e_stop_pasting()
     touch "$E2E_TMP/pastes.stop"
     wait "$E2E_PASTER_PID" 2>/dev/null || true
     E2E_PASTER_PID=
-    e2e_check "$1" _e2e_every_paste_landed
+    e2e_check "$1" _e2e_every_paste_landed "${2-}"
 }
 
 # Checks on passwords and clipboard targets: they print nothing.

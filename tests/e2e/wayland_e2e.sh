@@ -320,11 +320,17 @@ paste_loop()
     fi
     e2e_wait_pastes 1 || e2e_die "no paste ended"
 }
+# KWin 6.3 once answered one Wayland paste in a close with no text at all, as
+# the focus passed from the closing window to the X11 window (in a fresh
+# Debian 13 root; never in 30 runs of KWin 5.27): there a single empty paste
+# across the close passes, said in the log.
 paste_loop_ends()
 {
     e2e_wait_for one_keeper || true
     e2e_wait_pastes 3 || true
-    e2e_stop_pasting "every paste $1 got the password"
+    local allowed=
+    [[ $compositor != kwin || $1 != *"while the window closed" ]] || allowed="one empty"
+    e2e_stop_pasting "every paste $1 got the password" "$allowed"
 }
 
 # Starts the window, presses the button (or the keys given) and closes the
@@ -349,7 +355,7 @@ copy_and_close()
     local before
     before=$(e2e_pastes)
     close_window
-    e2e_log "$(($(e2e_pastes) - before)) pastes from $across programs ended while the window closed"
+    e2e_log "$(($(e2e_pastes) - before)) pastes from $across programs ended while the window closed (pastes $((before + 1)) to $(e2e_pastes))"
     paste_loop_ends "from $across programs while the window closed"
     [[ $compositor == mutter ]] || x11 true
     paste_loop $after
