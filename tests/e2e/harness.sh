@@ -413,11 +413,14 @@ e2e_start_pasting()
     rm -f "$E2E_TMP/pastes.stop"
     (
         while [[ ! -e $E2E_TMP/pastes.stop ]]; do
-            got=$(timeout "$E2E_PASTE_WAIT" "$@" 2>/dev/null)
-            case $?,$got in
+            got=$(timeout "$E2E_PASTE_WAIT" "$@" 2>"$E2E_TMP/paste.err")
+            status=$?
+            case $status,$got in
                 0,"$expected") echo ok ;;
                 124,*) echo "missed: no answer in time" ;;
-                *,) echo "missed: no text" ;;
+                # The paster's own words (no text to hold a password) tell an
+                # empty answer from nobody owning the clipboard.
+                *,) echo "missed: no text (exit $status$(tr -s '\n' ' ' <"$E2E_TMP/paste.err" | cut -c1-80 | sed 's/^./: &/; s/ $//'))" ;;
                 *) echo "missed: another text" ;;
             esac
         done >>"$E2E_PASTES_FILE"
@@ -434,12 +437,12 @@ _e2e_every_paste_landed()
 {
     local missed
     missed=$(grep -c missed "$E2E_PASTES_FILE") || true
-    e2e_log "$(e2e_pastes) pastes, $missed missed$(awk -F': ' '$1 == "missed" { n[$2]++; at = at " " NR }
+    e2e_log "$(e2e_pastes) pastes, $missed missed$(awk '/^missed: / { n[substr($0, 9)]++; at = at " " NR }
         END { for (k in n) s = s (s ? ", " : " (") n[k] " " k; if (s) print s "; paste" at ")" }' "$E2E_PASTES_FILE")"
     (($(e2e_pastes) > 0)) || return 1
     ((missed == 0)) && return 0
     # With "one empty", a single paste that got no text passes, said aloud.
-    [[ ${1-} == "one empty" && $missed -eq 1 ]] && grep -qx 'missed: no text' "$E2E_PASTES_FILE" \
+    [[ ${1-} == "one empty" && $missed -eq 1 ]] && grep -q '^missed: no text' "$E2E_PASTES_FILE" \
         && e2e_log "one paste got no text, allowed here"
 }
 
