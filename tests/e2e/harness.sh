@@ -83,7 +83,8 @@
 #   e2e_stop_pasting DESCRIPTION ["one empty"]
 #                             stops the loop and checks that every paste, at
 #                             least one, gave TEXT (with "one empty", all but
-#                             at most one that got no text at all)
+#                             at most one that was answered with nothing:
+#                             the paster found an owner, which sent no text)
 #   e2e_not_in FILE TEXT      whether FILE does not hold TEXT
 #   e2e_has_length TEXT N     whether TEXT has N characters
 #   e2e_only_from TEXT RANGES whether TEXT holds only characters of the
@@ -441,9 +442,10 @@ _e2e_every_paste_landed()
         END { for (k in n) s = s (s ? ", " : " (") n[k] " " k; if (s) print s "; paste" at ")" }' "$E2E_PASTES_FILE")"
     (($(e2e_pastes) > 0)) || return 1
     ((missed == 0)) && return 0
-    # With "one empty", a single paste that got no text passes, said aloud.
-    [[ ${1-} == "one empty" && $missed -eq 1 ]] && grep -q '^missed: no text' "$E2E_PASTES_FILE" \
-        && e2e_log "one paste got no text, allowed here"
+    # With "one empty", a single paste answered with nothing passes, said
+    # aloud; nobody owning the clipboard never does.
+    [[ ${1-} == "one empty" && $missed -eq 1 ]] && grep -qx 'missed: no text (exit 0)' "$E2E_PASTES_FILE" \
+        && e2e_log "one paste was answered with no text, allowed here"
 }
 
 e2e_stop_pasting()

@@ -320,10 +320,10 @@ paste_loop()
     fi
     e2e_wait_pastes 1 || e2e_die "no paste ended"
 }
-# KWin 6.3 once answered one Wayland paste in a close with no text at all, as
-# the focus passed from the closing window to the X11 window (in a fresh
-# Debian 13 root; never in 30 runs of KWin 5.27): there a single empty paste
-# across the close passes, said in the log.
+# KWin 6.3, rarely and under load, answers one Wayland paste in a close with
+# nothing: wl-paste finds an owner and reads no text (never seen with KWin
+# 5.27 or sway). There a single such paste across the close passes, said in
+# the log; a paste that finds nobody owning the clipboard always fails.
 paste_loop_ends()
 {
     e2e_wait_for one_keeper || true
