@@ -320,11 +320,11 @@ paste_loop()
     fi
     e2e_wait_pastes 1 || e2e_die "no paste ended"
 }
-# KWin 6.3 answers a paste that races one copy replacing another with nothing
-# (wl-copy replacing wl-copy does it too; KWin 5.27 never did, docs/handover.md),
-# and the keeper taking over is such a replacement. There a single empty answer
-# across the close passes, said in the log; a paste that finds nobody owning
-# the clipboard always fails.
+# On KWin 6.3, Debian 13's wl-paste reads nothing from a paste that races one
+# copy replacing another (wl-copy replacing wl-copy does it too; Debian 12's
+# wl-paste never did there, docs/handover.md), and the keeper taking over is
+# such a replacement. There a single empty answer across the close passes,
+# said in the log; a paste that finds nobody owning the clipboard always fails.
 paste_loop_ends()
 {
     e2e_wait_for one_keeper || true
