@@ -421,7 +421,10 @@ e2e_start_pasting()
                 124,*) echo "missed: no answer in time" ;;
                 # The paster's own words (no text to hold a password) tell an
                 # empty answer from nobody owning the clipboard.
-                *,) echo "missed: no text (exit $status$(tr -s '\n' ' ' <"$E2E_TMP/paste.err" | cut -c1-80 | sed 's/^./: &/; s/ $//'))" ;;
+                *,)
+                    words=$(tr -s '\n' ' ' <"$E2E_TMP/paste.err" | cut -c1-80)
+                    echo "missed: no text (exit $status${words:+: ${words% }})"
+                    ;;
                 *) echo "missed: another text" ;;
             esac
         done >>"$E2E_PASTES_FILE"
