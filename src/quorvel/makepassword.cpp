@@ -58,7 +58,8 @@ QString MakePassword(qint32 length, const QString &allowed, RandomSource &random
     // Room for every character it can take, so that appending never moves
     // the password and leaves a freed copy of its start behind.
     QString result;
-    result.reserve(std::clamp(length, 0, noRepeats ? left : length));
+    // A negative length (a pasted "-5") reserves nothing.
+    result.reserve(std::max(0, noRepeats ? std::min(length, left) : length));
     // Once no code is open, every further attempt would fail and append
     // nothing, so the remaining positions are skipped without drawing.
     for (qint32 position = 0; position < length && left > 0; ++position) {
