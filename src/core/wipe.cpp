@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/wipe.h"
 
-#include <string.h>
+#include <cstring>
 
 namespace {
 
 // isDetached() is false for a shared buffer and for one that is not
-// allocated (null or static), so data() below never copies one.
+// allocated (null or static), so data() below never copies one. Only the
+// characters are known to be the string's: capacity() counts from the start
+// of the allocation, and since Qt 6 data() may stand after free space there
+// (after remove(0, n), say), which no public call measures.
 template<class Text> bool WipeIfOnlyHolder(Text &text)
 {
     const bool only = text.isDetached();
     if (only)
-        WipeBytes(text.data(), std::size_t(text.capacity()) * sizeof(*text.data()));
+        WipeBytes(text.data(), std::size_t(text.size()) * sizeof(*text.data()));
     text = Text();
     return only;
 }
@@ -20,7 +23,10 @@ template<class Text> bool WipeIfOnlyHolder(Text &text)
 
 void WipeBytes(void *data, std::size_t size)
 {
-    explicit_bzero(data, size);
+    // memset, which AddressSanitizer checks against the allocation, kept by a
+    // barrier that tells the compiler the zeroed memory is still read.
+    std::memset(data, 0, size);
+    asm volatile("" : : "r"(data) : "memory");
 }
 
 bool Wipe(QString &text)

@@ -15,8 +15,10 @@
 // Zeroes memory the caller owns; unlike memset, never dropped as a dead store.
 void WipeBytes(void *data, std::size_t size);
 
-// Lets go of the text; when this was its only holder, zeroes its whole buffer
+// Lets go of the text; when this was its only holder, zeroes its characters
 // first and returns true. A null or static text has no buffer of its own.
+// Free space in the buffer is not reached, so a holder never shortens a
+// password in place (chop, remove): it lets go of the whole text instead.
 bool Wipe(QString &text);
 bool Wipe(QByteArray &bytes);
 

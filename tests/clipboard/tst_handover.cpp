@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clipboard/clipboardhandover.h"
 #include "clipboard/secretclipboard.h"
+#include "support/freedwatch.h"
 
 #include <QCoreApplication>
 #include <QMimeData>
@@ -43,6 +44,30 @@ private slots:
         QCOMPARE(pasted, utf8);
         QVERIFY(pasted.isDetached());
         QCOMPARE(shown, QString::fromUtf8("pässword"));
+    }
+
+    // And what it was the last to hold is zero when freed: the conversion a
+    // paste has let go of, then the text once the data goes.
+    void secretMimeDataWipesWhatItLetsGo()
+    {
+        if (!FreedWatch::available())
+            QSKIP("freed memory is not watched under AddressSanitizer");
+        std::unique_ptr<QMimeData> data(SecretMimeData(QString::fromUtf8("pässword")));
+        {
+            const QByteArray pasted = data->data("text/plain");
+            FreedWatch::watch(pasted.constData(), std::size_t(pasted.size()));
+        }
+        QCOMPARE(FreedWatch::seen(), FreedWatch::Seen::NotFreed);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(FreedWatch::seen(), FreedWatch::Seen::Zero);
+
+        {
+            const QString text = data->text();
+            FreedWatch::watch(text.constData(), std::size_t(text.size()) * sizeof(QChar));
+        }
+        QCOMPARE(FreedWatch::seen(), FreedWatch::Seen::NotFreed);
+        data.reset();
+        QCOMPARE(FreedWatch::seen(), FreedWatch::Seen::Zero);
     }
 
     void passwordToHandOver_data()

@@ -4,6 +4,7 @@
 #include "core/lengthtext.h"
 #include "core/onlynumeric.h"
 #include "core/wipe.h"
+#include "support/freedwatch.h"
 #include "support/scriptedrandom.h"
 
 #include <QSet>
@@ -95,12 +96,8 @@ private slots:
     // Only the last holder of a buffer zeroes it: one still held elsewhere
     // (a password box, the clipboard) keeps its text, and a static text is
     // never written to. Every call lets go of its own handle.
-    void wipe()
+    void wipeLetsGo()
     {
-        QString only = QString::fromLatin1("password");
-        QVERIFY(Wipe(only));
-        QVERIFY(only.isNull());
-
         QString shared = QString::fromLatin1("password");
         const QString shown = shared;
         QVERIFY(!Wipe(shared));
@@ -116,11 +113,54 @@ private slots:
         QByteArray pasted = bytes;
         QVERIFY(!Wipe(bytes));
         QCOMPARE(pasted, QByteArray("password"));
-        QVERIFY(Wipe(pasted));
 
         std::array<char16_t, 4> drawn { u'p', u'a', u's', u's' };
         Wipe(drawn);
         QVERIFY(drawn == (std::array<char16_t, 4> {}));
+    }
+
+    // The last holder's text is zero when its block is freed, whatever the
+    // string went through: free space at the front (Qt 6 moves data() past
+    // removed characters) or at the back. Under AddressSanitizer, which
+    // checks the zeroing's bounds against the allocation, the contents are
+    // not watched.
+    void wipeZeroes_data()
+    {
+        QTest::addColumn<bool>("utf16");
+        QTest::addColumn<int>("removedAtFront");
+        QTest::addColumn<int>("reserved");
+
+        for (const bool utf16 : { true, false }) {
+            const char *kind = utf16 ? "QString" : "QByteArray";
+            QTest::addRow("%s, as made", kind) << utf16 << 0 << 0;
+            QTest::addRow("%s, first 20 removed", kind) << utf16 << 20 << 0;
+            QTest::addRow("%s, room reserved", kind) << utf16 << 0 << 200;
+            QTest::addRow("%s, room reserved, first 20 removed", kind) << utf16 << 20 << 200;
+        }
+    }
+    void wipeZeroes()
+    {
+        QFETCH(bool, utf16);
+        QFETCH(int, removedAtFront);
+        QFETCH(int, reserved);
+
+        const QString text = QStringLiteral("p4ssw0rd-0123456789-abcdefghijklmnopqrstuvwxyzABCDEF");
+        const auto wipe = [&](auto held) {
+            held.reserve(reserved);
+            held.remove(0, removedAtFront);
+            QVERIFY(held.isDetached());
+            QVERIFY(!held.isEmpty());
+            FreedWatch::watch(held.constData(), std::size_t(held.size()) * sizeof(*held.constData()));
+            QVERIFY(Wipe(held));
+            QVERIFY(held.isNull());
+        };
+        if (utf16)
+            wipe(QString(text.constData(), text.size()));
+        else
+            wipe(text.toLatin1());
+        if (!FreedWatch::available())
+            QSKIP("the contents are not watched under AddressSanitizer");
+        QCOMPARE(FreedWatch::seen(), FreedWatch::Seen::Zero);
     }
 
     void lengthValue_data()
