@@ -325,17 +325,25 @@ e2e_set_length()
     e2e_type "$3"
 }
 
-# An empty password leaves what the user copied on the clipboard.
+# An empty password leaves what the user copied on the clipboard. Nothing
+# changes, so the check waits for a sign that the press is over: the window
+# handles input in order, and selecting the length box's text afterwards puts
+# it in the PRIMARY selection (a line edit's keyboard selection on X11).
 e2e_check_empty_press()
 {
     local other="copied before"
     e2e_copy "$other"
     e2e_set_length "$1" "$2" 0
+    printf 'not yet' | xclip -selection primary >/dev/null 2>&1
+    e2e_wait_for _e2e_primary_is 'not yet' || e2e_die "PRIMARY could not be set"
     e2e_click "$3" "$4"
-    # Nothing may change, so give the press time to act before looking.
-    sleep 1
+    e2e_click "$1" "$2"
+    e2e_key End shift+Home
+    e2e_wait_for _e2e_primary_is 0 || e2e_die "the window did not handle input after the press"
     e2e_check "length 0 leaves the clipboard as it was" e2e_clipboard_is "$other"
 }
+
+_e2e_primary_is() { [[ $(xclip -o -selection primary 2>/dev/null) == "$1" ]]; }
 
 e2e_press_button()
 {

@@ -16,12 +16,21 @@ inline quint32 SeedForOutput(quint32 output)
     return (output - generate::StepIncrement) * inverse;
 }
 
-// The smallest generator output that scales to code (0 for code 127, past the
-// last output).
+// The smallest generator output that DrawCode scales to code (0 for code 127,
+// past the last output), found by bisection over DrawCode itself, which grows
+// with the output, so that no formula of the draw is restated here.
 inline quint32 FirstOutputOf(int code)
 {
-    const quint64 scaled = quint64(code) << 32;
-    return quint32(scaled / 127 + (scaled % 127 != 0));
+    quint64 low = 0;
+    quint64 high = quint64(1) << 32;
+    while (low < high) {
+        const quint64 middle = (low + high) / 2;
+        if (generate::DrawCode(SeedForOutput(quint32(middle))) >= code)
+            high = middle;
+        else
+            low = middle + 1;
+    }
+    return quint32(low);
 }
 
 // The seed whose draw gives code, so a test can script exact characters.
