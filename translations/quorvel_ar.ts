@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>لم تُولَّد كلمة سر؛ لم تتغير الحافظة</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>لم تُولَّد كلمة سر جديدة؛ نُسخت كلمة السر السابقة إلى الحافظة مجددًا</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

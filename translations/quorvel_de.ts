@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Kein Passwort erzeugt; die Zwischenablage ist unverändert</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Kein neues Passwort erzeugt; das vorherige erneut in die Zwischenablage kopiert</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>No se ha creado ninguna contraseña; el portapapeles no ha cambiado</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>No se ha creado ninguna contraseña nueva; se ha vuelto a copiar la anterior al portapapeles</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Aucun mot de passe créé&#xa0;; le presse-papiers reste inchangé</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Aucun nouveau mot de passe créé&#xa0;; le précédent a été recopié dans le presse-papiers</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

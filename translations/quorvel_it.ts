@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Nessuna password creata; gli appunti restano invariati</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nessuna nuova password creata; la precedente è stata ricopiata negli appunti</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

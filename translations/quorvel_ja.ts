@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>パスワードは生成されず、クリップボードは変更されていません</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>新しいパスワードは生成されず、前のパスワードをクリップボードに再度コピーしました</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Geen wachtwoord gemaakt; het klembord is niet gewijzigd</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Geen nieuw wachtwoord gemaakt; het vorige is opnieuw naar het klembord gekopieerd</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Nie utworzono hasła; schowek pozostał bez zmian</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nie utworzono nowego hasła; poprzednie skopiowano ponownie do schowka</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

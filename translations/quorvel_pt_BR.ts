@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Nenhuma senha criada; a área de transferência não foi alterada</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nenhuma senha nova criada; a anterior foi copiada de novo para a área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Пароль не создан; буфер обмена не изменён</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Новый пароль не создан; предыдущий снова скопирован в буфер обмена</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

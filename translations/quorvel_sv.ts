@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Inget lösenord skapat; urklippet är oförändrat</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Inget nytt lösenord skapat; det förra har kopierats till urklipp igen</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

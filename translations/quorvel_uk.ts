@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Пароль не створено; буфер обміну не змінено</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Новий пароль не створено; попередній знову скопійовано до буфера обміну</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

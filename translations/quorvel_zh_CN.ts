@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>未生成密码；剪贴板未更改</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>未生成新密码；已将上一个密码再次复制到剪贴板</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

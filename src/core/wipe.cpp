@@ -2,6 +2,15 @@
 #include "core/wipe.h"
 
 #include <cstring>
+#include <string.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define WIPE_UNDER_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WIPE_UNDER_ASAN 1
+#endif
+#endif
 
 namespace {
 
@@ -23,10 +32,14 @@ template<class Text> bool WipeIfOnlyHolder(Text &text)
 
 void WipeBytes(void *data, std::size_t size)
 {
-    // memset, which AddressSanitizer checks against the allocation, kept by a
-    // barrier that tells the compiler the zeroed memory is still read.
+#ifdef WIPE_UNDER_ASAN
+    // AddressSanitizer checks memset's bounds against the allocation, but not
+    // explicit_bzero's (GCC 12 and 14); the barrier keeps the store.
     std::memset(data, 0, size);
     asm volatile("" : : "r"(data) : "memory");
+#else
+    explicit_bzero(data, size);
+#endif
 }
 
 bool Wipe(QString &text)

@@ -68,7 +68,10 @@ void TfrmMain::cmdOKClick()
     WindowControls controls(*ui);
     RunGenerateCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
-    AnnouncePress(*ui->cmdOK, controls.copiedPassword());
+    // Every password this edition copies is drawn by the press.
+    AnnouncePress(*ui->cmdOK,
+                  controls.copiedPassword() ? PressOutcome::NewPassword
+                                            : PressOutcome::NothingCopied);
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

@@ -64,9 +64,13 @@ void TfrmMain::FormLoad()
 void TfrmMain::cmdOKClick()
 {
     WindowControls controls(*ui);
-    RunQuorvelCommand(controls, SystemRandom());
+    const bool drawn = RunQuorvelCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
-    AnnouncePress(*ui->cmdOK, controls.copiedPassword());
+    // A length that is no number copies the password the box still shows.
+    AnnouncePress(*ui->cmdOK,
+                  !controls.copiedPassword() ? PressOutcome::NothingCopied
+                      : drawn                ? PressOutcome::NewPassword
+                                             : PressOutcome::SameAgain);
 }
 
 void TfrmMain::txtLengthKeyPress(int &key)

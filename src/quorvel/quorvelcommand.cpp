@@ -42,8 +42,9 @@ template<typename Recase> void RecasePassword(QuorvelControls &controls, Recase 
 
 } // namespace
 
-void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
+bool RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
 {
+    bool drawn = false;
     Resume([&] { controls.setGenerateEnabled(false); });
     Resume([&] {
         if (controls.lengthText().isEmpty())
@@ -67,6 +68,7 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
         QString password = MakePassword(length, AllowedText(controls), random);
         CaseInPlace(password, CasingOf(controls));
         controls.setPasswordText(password);
+        drawn = true;
     });
     Resume([&] {
         if (CasingOf(controls) == Casing::Lowercase)
@@ -85,6 +87,7 @@ void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
         Resume([&] { controls.putSecretOnClipboard(controls.passwordText()); });
     }
     Resume([&] { controls.setGenerateEnabled(true); });
+    return drawn;
 }
 
 std::optional<QString> StrengthHint(const QuorvelControls &controls)

@@ -24,8 +24,9 @@ public:
 // statement reads the controls afresh, and one that fails is skipped while
 // the next one runs. A length that does not convert therefore leaves the
 // previous password to be re-cased and copied again, and the button always
-// ends enabled. An empty password leaves the clipboard as it was.
-void RunQuorvelCommand(QuorvelControls &controls, RandomSource &random);
+// ends enabled. An empty password leaves the clipboard as it was. Returns
+// whether the press drew a password.
+bool RunQuorvelCommand(QuorvelControls &controls, RandomSource &random);
 
 // How the password box describes the password the last press made, read from
 // the controls as the press left them; nothing when the press made none.

@@ -9,19 +9,26 @@
 #include <QAccessibleObject>
 #endif
 
-QString PressAnnouncement(bool copied)
+QString PressAnnouncement(PressOutcome outcome)
 {
-    return copied
-        ? QCoreApplication::translate("Announcement", "New password copied to the clipboard")
-        : QCoreApplication::translate("Announcement",
-                                      "No password made; the clipboard is unchanged");
+    switch (outcome) {
+    case PressOutcome::NewPassword:
+        return QCoreApplication::translate("Announcement", "New password copied to the clipboard");
+    case PressOutcome::SameAgain:
+        return QCoreApplication::translate(
+            "Announcement", "No new password made; the previous one copied to the clipboard again");
+    case PressOutcome::NothingCopied:
+        break;
+    }
+    return QCoreApplication::translate("Announcement",
+                                       "No password made; the clipboard is unchanged");
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 
-void AnnouncePress(QAbstractButton &button, bool copied)
+void AnnouncePress(QAbstractButton &button, PressOutcome outcome)
 {
-    QAccessibleAnnouncementEvent event(&button, PressAnnouncement(copied));
+    QAccessibleAnnouncementEvent event(&button, PressAnnouncement(outcome));
     event.setPoliteness(QAccessible::AnnouncementPoliteness::Polite);
     QAccessible::updateAccessibility(&event);
 }
@@ -66,7 +73,7 @@ private:
 
 } // namespace
 
-void AnnouncePress(QAbstractButton &button, bool copied)
+void AnnouncePress(QAbstractButton &button, PressOutcome outcome)
 {
     // One notification for each button, gone with it: Qt deletes the
     // interface of a registered object when the object is destroyed.
@@ -84,7 +91,7 @@ void AnnouncePress(QAbstractButton &button, bool copied)
             "accessibleId",
             QVariant::fromValue(QAccessible::registerAccessibleInterface(notification)));
     }
-    notification->said = PressAnnouncement(copied);
+    notification->said = PressAnnouncement(outcome);
     QAccessibleEvent event(notification, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
 }

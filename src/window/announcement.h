@@ -5,10 +5,16 @@
 
 class QAbstractButton;
 
-// What a press tells a listener, never the password: that a new one is on
-// the clipboard, or that the press made none and left the clipboard alone.
-QString PressAnnouncement(bool copied);
+// What a press did with the clipboard.
+enum class PressOutcome {
+    NewPassword, // a password drawn by this press copied
+    SameAgain, // nothing drawn, the password the box still shows copied again
+    NothingCopied, // the clipboard left as it was
+};
+
+// What a press tells a listener, never the password.
+QString PressAnnouncement(PressOutcome outcome);
 
 // Says PressAnnouncement() to a screen reader, politely (after what it is
 // saying), from the button that was pressed.
-void AnnouncePress(QAbstractButton &button, bool copied);
+void AnnouncePress(QAbstractButton &button, PressOutcome outcome);

@@ -38,15 +38,17 @@ name = os.path.basename(program)
 # What the press says, by the session's language: the facts of this test.
 LANGUAGE = (os.environ.get("LANGUAGE") or os.environ.get("LANG") or "en").split(":")[0][:2]
 ANNOUNCEMENTS = {
-    "en": ("New password copied to the clipboard", "No password made; the clipboard is unchanged"),
-    "sv": ("Nytt lösenord kopierat till urklipp", "Inget lösenord skapat; urklippet är oförändrat"),
+    "en": ("New password copied to the clipboard", "No password made; the clipboard is unchanged",
+           "No new password made; the previous one copied to the clipboard again"),
+    "sv": ("Nytt lösenord kopierat till urklipp", "Inget lösenord skapat; urklippet är oförändrat",
+           "Inget nytt lösenord skapat; det förra har kopierats till urklipp igen"),
 }
 # A caption of each kind that only the translation speaks.
 CAPTIONS = {
     "en": ("These characters:", "Makes a new password and copies it to the clipboard"),
     "sv": ("Dessa tecken:", "Skapar ett nytt lösenord och kopierar det till urklipp"),
 }
-COPIED, NOTHING = ANNOUNCEMENTS.get(LANGUAGE, ANNOUNCEMENTS["en"])
+COPIED, NOTHING, AGAIN = ANNOUNCEMENTS.get(LANGUAGE, ANNOUNCEMENTS["en"])
 
 # Orca has said all it will of a key once it has been quiet this long.
 QUIET = 1.0
@@ -293,9 +295,37 @@ try:
     check("moving into the box speaks the strength",
           bool(box.description) and spoken(said, box.description))
 
-    # A press that makes nothing: length 0 leaves the clipboard as it was.
+    # A length that is no number, which only a paste brings: the first
+    # edition copies the password it shows again and says it is not new; the
+    # main edition makes none and leaves the clipboard as it was.
     length = next(n for n in controls if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY)
                   and n != box and n.queryText().getText(0, -1).isdigit())
+    subprocess.run(["xclip", "-selection", "clipboard"], input="x", text=True, check=True,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + TIMEOUT
+    while clipboard() != "x" and time.monotonic() < deadline:
+        time.sleep(0.1)
+    for _ in range(10):
+        if focused(app) == length:
+            break
+        key("Tab")
+    key("ctrl+a", "ctrl+v")
+    check("the paste puts a length that is no number", length.queryText().getText(0, -1) == "x")
+    for _ in range(10):
+        if focused(app) == button:
+            break
+        key("Tab")
+    said = key("space")
+    log(f"press with no number: {' | '.join(shown(s) for s in said)}")
+    if name == "quorvel":
+        check("the press copies the shown password again", clipboard() == password)
+        check("the press says the copy is not new", spoken(said, AGAIN))
+    else:
+        check("the press leaves the clipboard as it was", clipboard() == "x")
+        check("the press says nothing was made", spoken(said, NOTHING))
+    check("the press is not confirmed as a new password", not spoken(said, COPIED))
+
+    # A press that makes nothing: length 0 leaves the clipboard as it was.
     for _ in range(10):
         if focused(app) == length:
             break
@@ -305,9 +335,10 @@ try:
         if focused(app) == button:
             break
         key("Tab")
+    kept = clipboard()
     said = key("space")
     log(f"press with length 0: {' | '.join(shown(s) for s in said)}")
-    check("the empty press leaves the clipboard as it was", clipboard() == password)
+    check("the empty press leaves the clipboard as it was", clipboard() == kept)
     check("the empty press says so", spoken(said, NOTHING))
     check("the empty press is not confirmed as a copy", not spoken(said, COPIED))
 finally:

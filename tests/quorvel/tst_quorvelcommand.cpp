@@ -103,6 +103,27 @@ private slots:
     }
     void press() { CheckPressRow<FakeQuorvelControls>(RunQuorvelCommand, Codes, true); }
 
+    // What the window announces rests on this: a length that is no number
+    // draws nothing, and the copy is then the password the box still shows.
+    void tellsWhetherItDrew_data()
+    {
+        QTest::addColumn<QString>("length");
+        QTest::addColumn<bool>("drawn");
+        QTest::addRow("a number") << "8" << true;
+        QTest::addRow("0: drawn, empty") << "0" << true;
+        QTest::addRow("negative") << "-5" << true;
+        QTest::addRow("pasted letters") << "x1" << false;
+        QTest::addRow("a sign alone") << "-" << false;
+    }
+    void tellsWhetherItDrew()
+    {
+        QFETCH(QString, length);
+        QFETCH(bool, drawn);
+        FakeQuorvelControls controls(With([&](ControlState &s) { s.length = length; }));
+        ScriptedRandom random(Codes("abcdefgh"));
+        QCOMPARE(RunQuorvelCommand(controls, random), drawn);
+    }
+
     void clipboardClearedAndFilledBeforeTheButtonReturns()
     {
         FakeQuorvelControls controls { ControlState() };

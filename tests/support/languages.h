@@ -53,8 +53,12 @@ template<typename Window> QMap<QString, QString> WindowTexts()
     }
     QTest::mouseClick(WindowControl<QPushButton>(window, "cmdOK"), Qt::LeftButton);
     texts.insert(QStringLiteral("hint"), PasswordHint(window));
-    texts.insert(QStringLiteral("announcement, copied"), PressAnnouncement(true));
-    texts.insert(QStringLiteral("announcement, nothing made"), PressAnnouncement(false));
+    texts.insert(QStringLiteral("announcement, copied"),
+                 PressAnnouncement(PressOutcome::NewPassword));
+    texts.insert(QStringLiteral("announcement, copied again"),
+                 PressAnnouncement(PressOutcome::SameAgain));
+    texts.insert(QStringLiteral("announcement, nothing made"),
+                 PressAnnouncement(PressOutcome::NothingCopied));
     return texts;
 }
 
