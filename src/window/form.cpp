@@ -4,6 +4,7 @@
 #include "core/defaultchars.h"
 #include "window/fontscaledlayout.h"
 #include "window/keyboardfocus.h"
+#include "window/passwordbox.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,6 +21,7 @@ void SetUpFixedForm(QWidget &window, QPushButton &button, QLineEdit &password, Q
     button.setLayoutDirection(Qt::LeftToRight);
     password.setLayoutDirection(Qt::LeftToRight);
     ScaleLayoutToFonts(window, password, { { &chars, DefaultChars } });
+    DrawPasswordWithoutCopies(password);
     KeepTabStopOnCheckedChoice({ &any, &these });
 }
 

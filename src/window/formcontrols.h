@@ -24,10 +24,13 @@ public:
     QString passwordText() const override { return form.txtPassword->text(); }
     void setPasswordText(const QString &text) override
     {
-        // The box lets go of its previous password without wiping it.
+        // The box lets go of its previous password, and of the copy of it
+        // that it draws (its display text), without wiping either.
         QString previous = form.txtPassword->text();
+        QString shown = form.txtPassword->displayText();
         form.txtPassword->setText(text);
         Wipe(previous);
+        Wipe(shown);
     }
     void setGenerateEnabled(bool enabled) override { form.cmdOK->setEnabled(enabled); }
     bool anyChecked() const override { return form.optAny->isChecked(); }
