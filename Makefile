@@ -8,7 +8,7 @@
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfontconfig-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
-            xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
+            xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev libseccomp-dev procps bash \
             desktop-file-utils appstream dpkg-dev build-essential debhelper file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi orca openbox \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/wipe.h"
 
-#include <string.h>
-
 namespace {
 
 // isDetached() is false for a shared buffer and for one that is not
@@ -17,11 +15,6 @@ template<class Text> bool WipeIfOnlyHolder(Text &text)
 }
 
 } // namespace
-
-void WipeBytes(void *data, std::size_t size)
-{
-    explicit_bzero(data, size);
-}
 
 bool Wipe(QString &text)
 {
