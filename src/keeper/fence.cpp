@@ -14,13 +14,13 @@ namespace {
 // it makes is let through. Names this kernel's table lacks are skipped.
 constexpr const char *Serving[] = {
     // Requests in and answers out: X11 and Wayland sockets, readers' pipes.
-    "read", "readv", "recvmsg", "recvfrom", "write", "writev", "sendmsg", "sendto",
-    "poll", "ppoll", "close", "fcntl", "shutdown",
+    "read", "readv", "recvmsg", "recvfrom", "write", "writev", "sendmsg", "sendto", "poll", "ppoll",
+    "close", "fcntl", "shutdown",
     // libxcb's and wayland-client's locks, and the clocks of a wait.
-    "futex", "clock_gettime", "clock_nanosleep", "gettimeofday", "restart_syscall",
-    "rt_sigreturn", "rt_sigprocmask",
+    "futex", "sched_yield", "clock_gettime", "clock_nanosleep", "gettimeofday", "restart_syscall",
+    "rt_sigreturn", "rt_sigprocmask", "getrandom",
     // The allocator's memory, never executable (below), and the end.
-    "brk", "munmap", "mremap", "madvise", "munlock", "exit", "exit_group",
+    "brk", "munmap", "mremap", "madvise", "munlock", "exit", "exit_group"
 };
 
 } // namespace

@@ -36,7 +36,7 @@ enum Name {
 };
 constexpr int Offered = Clipboard;
 constexpr const char *AtomNames[Names] = {
-    "text/plain", "UTF8_STRING", "STRING",    "TEXT",     SecretMarkFormat,
+    "text/plain", "UTF8_STRING", "STRING",    "TEXT",      SecretMarkFormat,
     "TARGETS",    "MULTIPLE",    "TIMESTAMP", "CLIPBOARD", "ATOM_PAIR",
 };
 
@@ -75,7 +75,11 @@ class Owner
 public:
     Owner(xcb_connection_t *connection, xcb_window_t window, std::string_view text,
           std::array<xcb_atom_t, Names> atoms, xcb_timestamp_t since)
-        : connection(connection), window(window), text(text), atoms(atoms), since(since)
+        : connection(connection)
+        , window(window)
+        , text(text)
+        , atoms(atoms)
+        , since(since)
     {
         // What one ChangeProperty may carry, past its own 24 bytes.
         maxData = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 24;
@@ -226,8 +230,8 @@ private:
 // CurrentTime: from the PropertyNotify of an empty change to our own window.
 xcb_timestamp_t ServerTime(xcb_connection_t *connection, xcb_window_t window)
 {
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME,
-                        XCB_ATOM_STRING, 8, 0, nullptr);
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
+                        8, 0, nullptr);
     xcb_flush(connection);
     while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
         const bool found = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
@@ -273,12 +277,12 @@ void ServeX11Clipboard(std::string_view text, bool carriedOver)
     }
     std::array<xcb_intern_atom_cookie_t, Names> cookies;
     for (int i = 0; i < Names; ++i)
-        cookies[i] = xcb_intern_atom(connection, false, uint16_t(std::strlen(AtomNames[i])),
-                                     AtomNames[i]);
+        cookies[i]
+            = xcb_intern_atom(connection, false, uint16_t(std::strlen(AtomNames[i])), AtomNames[i]);
     std::array<xcb_atom_t, Names> atoms {};
     for (int i = 0; i < Names; ++i) {
-        Reply<xcb_intern_atom_reply_t> reply(
-            xcb_intern_atom_reply(connection, cookies[i], nullptr), &std::free);
+        Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection, cookies[i], nullptr),
+                                             &std::free);
         atoms[i] = reply ? reply->atom : XCB_NONE;
     }
     atoms[String] = XCB_ATOM_STRING;
