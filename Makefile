@@ -8,7 +8,7 @@
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfontconfig-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
-            xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev procps bash \
+            xvfb xdotool xclip x11-utils libx11-dev libxcb1-dev libseccomp-dev procps bash \
             desktop-file-utils appstream dpkg-dev build-essential debhelper file faketime lintian groff-base \
             dbus at-spi2-core python3-pyatspi orca openbox \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
@@ -35,7 +35,7 @@ FUZZ_SECONDS ?= 60
 RELEASE ?= trixie
 RELEASE_USER ?=
 
-.PHONY: all deps build test run run-quorvel bench perf-table odds-table screenshots install package package-check release-test sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost odds-table screenshots install package package-check release-test sanitize fuzz clean
 
 all: build
 
@@ -68,6 +68,16 @@ perf-table: deps
 	cmake --preset default -DQUORVEL_BENCH=ON
 	cmake --build --preset default
 	bench/performance-table build docs/performance.md
+
+# The keeper's cost while it serves, beside xclip and wl-copy, and how soon it
+# takes over from a closing window; KEEPER_BEFORE names another build's keeper
+# to compare with.
+KEEPER_BEFORE ?=
+keeper-cost: deps
+	@scripts/install-packages $(BENCH_PACKAGES)
+	cmake --preset default -DQUORVEL_BENCH=ON
+	cmake --build --preset default
+	bench/keeper-cost build $(KEEPER_BEFORE)
 
 # The README's table of the odds, from the figures the code computes.
 odds-table: build

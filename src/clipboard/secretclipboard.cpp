@@ -2,6 +2,7 @@
 #include "clipboard/secretclipboard.h"
 
 #include "core/wipe.h"
+#include "process/secretmark.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -10,9 +11,8 @@
 
 namespace {
 
-// KDE's Klipper and the managers that follow it skip entries with this hint.
-const QString SecretMark = QStringLiteral("x-kde-passwordManagerHint");
-const QByteArray SecretValue = QByteArrayLiteral("secret");
+const QString SecretMark = QString::fromLatin1(SecretMarkFormat);
+const QByteArray SecretValue(SecretMarkValue);
 const QString PlainText = QStringLiteral("text/plain");
 
 // Holds the password as text, which in a window shares the password box's

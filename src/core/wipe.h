@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "process/wipebytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -11,9 +13,6 @@
 // buffer is zeroed before it goes. Every holder of a password calls Wipe as it
 // lets go: a buffer that still has other holders (the password box, the
 // clipboard) is only let go of, and the last holder to let go zeroes it.
-
-// Zeroes memory the caller owns; unlike memset, never dropped as a dead store.
-void WipeBytes(void *data, std::size_t size);
 
 // Lets go of the text; when this was its only holder, zeroes its characters
 // first and returns true. A null or static text has no buffer of its own.

@@ -3,139 +3,110 @@
 // another program takes the clipboard, then ends. HandOverClipboard starts it
 // with the password on its stdin (clipboardhandover.h says why). Its stdout is
 // a pipe the window watches and nothing writes to: when the keeper ends, the
-// window knows that nobody will take its copy over.
+// window knows that nobody will take its copy over. It may serve for hours,
+// so it is as small as the job: XCB and wayland-client, no toolkit.
 
-#include "clipboard/secretclipboard.h"
-#include "core/wipe.h"
 #include "keeper/waylandclipboard.h"
+#include "keeper/x11clipboard.h"
 #include "process/nondumpable.h"
+#include "process/wipebytes.h"
 
-#include <QAbstractNativeEventFilter>
-#include <QClipboard>
-#include <QGuiApplication>
-#include <QMimeData>
-#include <QTimer>
-
-#include <array>
 #include <cerrno>
 #include <climits>
-#include <cstring>
+#include <cstdlib>
 #include <fcntl.h>
-#include <memory>
-#include <optional>
+#include <string_view>
+#include <sys/mman.h>
 #include <unistd.h>
-#include <xcb/xcb.h>
 
 namespace {
 
+// The password's one copy, in pages of its own locked against swapping and
+// left out of any core dump; a window sends at most PIPE_BUF bytes.
+struct Locked
+{
+    static constexpr std::size_t Size = PIPE_BUF + 1;
+    char *bytes = nullptr;
+    std::size_t size = 0;
+
+    Locked()
+    {
+        void *pages
+            = mmap(nullptr, Size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (pages == MAP_FAILED)
+            return;
+        bytes = static_cast<char *>(pages);
+        // Without the lock (RLIMIT_MEMLOCK reached) it serves all the same.
+        mlock(bytes, Size);
+        madvise(bytes, Size, MADV_DONTDUMP);
+    }
+    ~Locked()
+    {
+        if (bytes == nullptr)
+            return;
+        WipeBytes(bytes, Size);
+        munlock(bytes, Size);
+        munmap(bytes, Size);
+    }
+    Locked(const Locked &) = delete;
+    Locked &operator=(const Locked &) = delete;
+
+    std::string_view text() const { return { bytes, size }; }
+};
+
 // Reads stdin to its end; more than a window ever sends counts as nothing.
-std::size_t ReadPassword(std::array<char, PIPE_BUF + 1> &buffer)
+void ReadPassword(Locked &password)
 {
     std::size_t size = 0;
-    while (size < buffer.size()) {
-        const ssize_t got = read(STDIN_FILENO, buffer.data() + size, buffer.size() - size);
+    while (size < Locked::Size) {
+        const ssize_t got = read(STDIN_FILENO, password.bytes + size, Locked::Size - size);
         if (got == 0)
             break;
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            return 0;
+            size = 0;
+            break;
         }
         size += std::size_t(got);
     }
-    return size > PIPE_BUF ? 0 : size;
-}
-
-// Notes whether any program has asked the X clipboard's owner for its data.
-class RequestWatch : public QAbstractNativeEventFilter
-{
-public:
-    bool asked = false;
-
-    bool nativeEventFilter(const QByteArray &type, void *message, qintptr *) override
-    {
-        if (type == "xcb_generic_event_t"
-            && (static_cast<const xcb_generic_event_t *>(message)->response_type & 0x7f)
-                == XCB_SELECTION_REQUEST)
-            asked = true;
-        return false;
+    if (size > PIPE_BUF) {
+        WipeBytes(password.bytes, Locked::Size);
+        size = 0;
     }
-};
-
-// GNOME asks within milliseconds; this leaves room for a loaded machine.
-constexpr int CarriedOverWithinMs = 5000;
-
-// The password from the window's pipe, with stdin then let go, so the keeper
-// holds no pipe of the window's; nothing when there is none or no display.
-std::optional<QString> TakePassword(bool wayland)
-{
-    std::array<char, PIPE_BUF + 1> buffer {};
-    const std::size_t size = ReadPassword(buffer);
-    const int devNull = open("/dev/null", O_RDONLY);
-    dup2(devNull, STDIN_FILENO);
-    close(devNull);
-    std::optional<QString> password;
-    if (size != 0 && (wayland || !qEnvironmentVariableIsEmpty("DISPLAY")))
-        password = QString::fromUtf8(buffer.data(), qsizetype(size));
-    Wipe(buffer);
-    return password;
+    password.size = size;
 }
 
-// Natively where the compositor lets a program without a window set the
-// clipboard; it carries the copy to its X11 programs itself. True when that
-// serving has ended, or there is no X11 side to serve instead.
-bool ServedOnWayland(const QString &password)
+bool Set(const char *name)
 {
-    const std::unique_ptr<QMimeData> data(SecretMimeData(password));
-    return ServeWaylandClipboard(*data) == WaylandServing::Ended
-        || qEnvironmentVariableIsEmpty("DISPLAY");
-}
-
-// X11 itself, or XWayland on a Wayland desktop that carries the X clipboard
-// over to its own (GNOME's does), until another program takes the selection.
-int ServeOnX11(int &argc, char **argv, QString &password, bool wayland)
-{
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    // Not a member of the desktop session, so it is never restored at login.
-    qunsetenv("SESSION_MANAGER");
-    QGuiApplication app(argc, argv);
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    PutSecretOnClipboard(*clipboard, password);
-    // The clipboard's copy is now the only one.
-    Wipe(password);
-    if (!clipboard->ownsClipboard())
-        return 0;
-
-    // X11 tells the owner when another program takes the selection.
-    QObject::connect(clipboard, &QClipboard::changed, &app, [clipboard](QClipboard::Mode mode) {
-        if (mode == QClipboard::Clipboard && !clipboard->ownsClipboard())
-            QCoreApplication::quit();
-    });
-    // A Wayland desktop that carries the X clipboard over to its own asks
-    // for it at once. One that does not (a wlroots desktop whose XWayland
-    // has no seat yet) would leave the keeper serving X11 programs alone,
-    // past the next Wayland copy, so it ends rather than linger.
-    RequestWatch watch;
-    if (wayland) {
-        app.installNativeEventFilter(&watch);
-        QTimer::singleShot(CarriedOverWithinMs, &app, [&watch] {
-            if (!watch.asked)
-                QCoreApplication::quit();
-        });
-    }
-    return app.exec();
+    const char *value = std::getenv(name);
+    return value != nullptr && *value != '\0';
 }
 
 } // namespace
 
-int main(int argc, char *argv[])
+int main()
 {
     MakeNonDumpable();
-    const bool wayland = !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-    std::optional<QString> password = TakePassword(wayland);
-    if (!password)
+    Locked password;
+    if (password.bytes == nullptr)
         return 0;
-    if (wayland && ServedOnWayland(*password))
+    ReadPassword(password);
+    // Stdin let go, so the keeper holds no pipe of the window's.
+    const int devNull = open("/dev/null", O_RDONLY);
+    dup2(devNull, STDIN_FILENO);
+    close(devNull);
+    if (password.size == 0)
         return 0;
-    return ServeOnX11(argc, argv, *password, wayland);
+
+    // Natively where the compositor lets a program without a window set the
+    // clipboard; it carries the copy to its X11 programs itself. Otherwise
+    // X11, or XWayland on a Wayland desktop that carries the X clipboard over
+    // to its own (GNOME's does).
+    const bool wayland = Set("WAYLAND_DISPLAY");
+    if (wayland && ServeWaylandClipboard(password.text()) == WaylandServing::Ended)
+        return 0;
+    if (Set("DISPLAY"))
+        ServeX11Clipboard(password.text(), wayland);
+    return 0;
 }

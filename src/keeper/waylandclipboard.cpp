@@ -1,24 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "keeper/waylandclipboard.h"
 
-#include "core/wipe.h"
+#include "keeper/fence.h"
+#include "process/secretmark.h"
 
 #include "ext-data-control-v1-client.h"
 #include "wlr-data-control-unstable-v1-client.h"
-
-#include <QMimeData>
-#include <QStringList>
 
 #include <wayland-client.h>
 
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <initializer_list>
 #include <unistd.h>
 
 namespace {
 
-// Qt's windows offer their text under this name as well as text/plain.
+// The text's formats: the plain one, and the name under which Qt's windows
+// offer it too.
+constexpr char PlainText[] = "text/plain";
 constexpr char Utf8Text[] = "text/plain;charset=utf-8";
 
 // The two protocols have the same requests and events under different
@@ -94,25 +95,23 @@ const wl_registry_listener RegistryListener { OnGlobal, OnGlobalRemove };
 
 struct Serving
 {
-    const QMimeData *data;
+    std::string_view text;
     bool ended = false;
 };
 
 template<class Source> void OnSend(void *serving, Source *, const char *mimeType, int32_t fd)
 {
-    const QMimeData &data = *static_cast<Serving *>(serving)->data;
-    // The text's bytes made here, to be wiped once written; other formats
-    // (the secret mark) as they are.
-    const bool text
-        = std::strcmp(mimeType, Utf8Text) == 0 || std::strcmp(mimeType, "text/plain") == 0;
-    QByteArray bytes = text ? data.text().toUtf8() : data.data(QString::fromUtf8(mimeType));
+    // Straight from the one copy; a format not offered gets nothing.
+    std::string_view bytes;
+    if (std::strcmp(mimeType, Utf8Text) == 0 || std::strcmp(mimeType, PlainText) == 0)
+        bytes = static_cast<Serving *>(serving)->text;
+    else if (std::strcmp(mimeType, SecretMarkFormat) == 0)
+        bytes = SecretMarkValue;
     // One write that never waits, so a reader that does not read cannot hold
     // the keeper up; the text fits an empty pipe.
     fcntl(fd, F_SETFL, O_NONBLOCK);
-    [[maybe_unused]] const ssize_t written
-        = write(fd, bytes.constData(), std::size_t(bytes.size()));
+    [[maybe_unused]] const ssize_t written = write(fd, bytes.data(), bytes.size());
     close(fd);
-    Wipe(bytes);
 }
 
 // Another program copied: the compositor no longer asks us.
@@ -136,24 +135,22 @@ template<class Device> void OnFinished(void *serving, Device *)
 }
 
 template<class P>
-void Serve(wl_display *display, wl_seat *seat, typename P::Manager *manager, const QMimeData &data)
+void Serve(wl_display *display, wl_seat *seat, typename P::Manager *manager, std::string_view text)
 {
     static const typename P::DeviceListener deviceListener {
         [](void *, typename P::Device *, typename P::Offer *) {}, OnSelection<P>, OnFinished,
         OnSelection<P>
     };
     static const typename P::SourceListener sourceListener { OnSend, OnCancelled };
-    Serving serving { &data };
+    Serving serving { text };
     typename P::Device *device = P::getDevice(manager, seat);
     P::addDeviceListener(device, &deviceListener, &serving);
     typename P::Source *source = P::createSource(manager);
     P::addSourceListener(source, &sourceListener, &serving);
-    for (const QString &format : data.formats()) {
-        P::offer(source, format.toUtf8().constData());
-        if (format == QLatin1String("text/plain"))
-            P::offer(source, Utf8Text);
-    }
+    for (const char *format : { PlainText, Utf8Text, SecretMarkFormat })
+        P::offer(source, format);
     P::setSelection(device, source);
+    FenceForServing();
     while (!serving.ended && wl_display_dispatch(display) != -1) { }
     P::destroySource(source);
     P::destroyDevice(device);
@@ -161,7 +158,7 @@ void Serve(wl_display *display, wl_seat *seat, typename P::Manager *manager, con
 
 } // namespace
 
-WaylandServing ServeWaylandClipboard(const QMimeData &data)
+WaylandServing ServeWaylandClipboard(std::string_view text)
 {
     wl_display *display = wl_display_connect(nullptr);
     if (display == nullptr)
@@ -175,10 +172,10 @@ WaylandServing ServeWaylandClipboard(const QMimeData &data)
         // end the keeper.
         std::signal(SIGPIPE, SIG_IGN);
         if (globals.ext != nullptr) {
-            Serve<Ext>(display, globals.seat, globals.ext, data);
+            Serve<Ext>(display, globals.seat, globals.ext, text);
             result = WaylandServing::Ended;
         } else if (globals.wlr != nullptr) {
-            Serve<Wlr>(display, globals.seat, globals.wlr, data);
+            Serve<Wlr>(display, globals.seat, globals.wlr, text);
             result = WaylandServing::Ended;
         }
     }

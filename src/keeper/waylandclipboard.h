@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-class QMimeData;
+#include <string_view>
 
 // On Wayland only a focused window may set the clipboard through the core
 // protocol. Compositors that offer data-control (wlroots ones such as sway,
@@ -12,5 +12,6 @@ enum class WaylandServing {
     Ended, // served until another program copied or the session ended
 };
 
-// Puts data on the session's Wayland clipboard and serves it until then.
-WaylandServing ServeWaylandClipboard(const QMimeData &data);
+// Puts the UTF-8 text on the session's Wayland clipboard, marked as a secret,
+// and serves it until then.
+WaylandServing ServeWaylandClipboard(std::string_view text);

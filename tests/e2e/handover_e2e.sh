@@ -63,10 +63,13 @@ pid=$(keepers | head -n1)
 if [[ -n $pid ]]; then
     e2e_check "the keeper left the window's session" own_session "$pid"
     e2e_check "the password is not on the keeper's command line" e2e_not_in "/proc/$pid/cmdline" "$password"
+    e2e_check "the keeper serves fenced" e2e_fenced "$pid"
     # Root reads the keeper's environment; another user cannot at all, the
     # keeper being not dumpable.
     if ((EUID == 0)); then
         e2e_check "the password is not in the keeper's environment" e2e_not_in "/proc/$pid/environ" "$password"
+        e2e_check "the keeper maps no toolkit, font, GLib, OpenGL or D-Bus library" \
+            e2e_maps_lean "$pid"
     else
         e2e_check "the keeper's environment is out of this user's reach" unreadable "/proc/$pid/environ"
     fi

@@ -69,6 +69,10 @@
 #   e2e_keepers KEEPER        prints the process ids of the keepers started
 #                             from the program at KEEPER (a private copy)
 #   e2e_no_keeper KEEPER, e2e_one_keeper KEEPER
+#   e2e_fenced PID, e2e_maps_lean PID
+#                             whether a keeper runs fenced by seccomp, and
+#                             maps no toolkit, font, GLib, OpenGL or D-Bus
+#                             library (root only)
 #                             whether none, or exactly one, runs
 #   e2e_start_pasting TEXT PROGRAM [ARGS...]
 #                             pastes again and again in the background with
@@ -409,6 +413,19 @@ e2e_keepers()
 }
 e2e_no_keeper() { [[ -z $(e2e_keepers "$@") ]]; }
 e2e_one_keeper() { [[ $(e2e_keepers "$@" | wc -l) -eq 1 ]]; }
+# Whether process PID runs under a seccomp filter (status field 2).
+e2e_fenced() { grep -qx $'Seccomp:\t2' "/proc/$1/status"; }
+# Whether process PID maps none of a toolkit's, font or text-shaping, GLib's,
+# OpenGL's or D-Bus's libraries (only root reads a non-dumpable one's maps).
+e2e_maps_lean()
+{
+    local maps heavy
+    maps=$(cat "/proc/$1/maps") || return 1
+    [[ -n $maps ]] || return 1
+    heavy=$(grep -oE '/lib(Qt[0-9]|fontconfig|freetype|harfbuzz|icu|glib-|gobject-|gio-|GL|EGL|OpenGL|GLX|GLdispatch|dbus-)[^/ ]*$' \
+        <<<"$maps" | sort -u)
+    [[ -z $heavy ]] || { e2e_log "mapped: $(tr '\n' ' ' <<<"$heavy")"; return 1; }
+}
 
 E2E_PASTE_WAIT=${E2E_PASTE_WAIT:-2}
 E2E_PASTER_PID=

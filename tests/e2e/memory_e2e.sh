@@ -6,7 +6,8 @@
 # text and the copy it draws) and no UTF-8 one; after presses, each pasted, no
 # earlier password is left and the current one has at most one UTF-8 copy more
 # (libxcb's output queue, which no API clears); after the close the window is
-# gone and the keeper holds one UTF-16 copy and at most that one UTF-8 copy.
+# gone and the keeper holds the password once, as UTF-8, even after pastes
+# (the keeper overwrites libxcb's queue).
 # Passwords are compared inside memscan.py, which prints only counts. Another
 # user cannot read the memory of a program that is not dumpable, nor is a
 # build with AddressSanitizer's allocator measured: both skipped.
@@ -74,6 +75,13 @@ current_within() # MIN MAX MAX8
     read -r u16 u8 < <(counts $((${#passwords[@]} - 1)))
     ((u16 >= $1 && u16 <= $2 && u8 <= $3))
 }
+# Whether the current password is there once, as UTF-8, and never as UTF-16.
+only_utf8_copy()
+{
+    local u16 u8
+    read -r u16 u8 < <(counts $((${#passwords[@]} - 1)))
+    ((u16 == 0 && u8 == 1))
+}
 describe() # MOMENT
 {
     e2e_log "$1: earlier passwords found $(earlier_found) of $((${#passwords[@]} - 1));" \
@@ -139,8 +147,8 @@ for ((round = 1; round <= ROUNDS; round++)); do
     scan "$pid"
     describe "round $round, keeper after pastes"
     e2e_check "round $round: the keeper holds only the last password" test "$(earlier_found)" -eq 0
-    e2e_check "round $round: the keeper holds one UTF-16 copy and at most libxcb's UTF-8 one" \
-        current_within 1 1 1
+    e2e_check "round $round: the keeper holds its one UTF-8 copy and no UTF-16 one" \
+        only_utf8_copy
     e2e_copy "copied by another program, round $round"
     e2e_wait_for no_keeper || e2e_die "the keeper did not end on another copy"
 done

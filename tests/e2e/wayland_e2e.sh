@@ -379,6 +379,12 @@ e2e_check "marked as a secret there" wl_marked_secret
 e2e_check "the password still pastes for X11 programs" e2e_wait_for x11_is "$password"
 targets=$(x11_targets) || targets=
 e2e_check "marked as a secret there" e2e_marked_secret "$targets"
+pid=$(keepers | head -n1)
+e2e_check "the keeper serves fenced" e2e_fenced "${pid:-0}"
+if ((EUID == 0)); then
+    e2e_check "the keeper maps no toolkit, font, GLib, OpenGL or D-Bus library" \
+        e2e_maps_lean "${pid:-0}"
+fi
 if [[ $compositor == mutter ]]; then
     pid=$(keepers | head -n1)
     e2e_check "the keeper still serves once mutter has carried the copy over" \

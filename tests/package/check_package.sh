@@ -74,7 +74,7 @@ depends=$(field Depends | tr ',' '\n' | awk '{ print $1 }')
 # transition renamed Qt's, libqt6core6 to libqt6core6t64).
 package_of() { { dpkg-query -S "$1" 2>/dev/null || true; } | { grep -v '^diversion' || true; } | head -n 1 | cut -d: -f1; }
 for file in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widgets.so.6 \
-    libwayland-client.so.0 qt6/plugins/iconengines/libqsvgicon.so; do
+    libwayland-client.so.0 libxcb.so.1 libseccomp.so.2 qt6/plugins/iconengines/libqsvgicon.so; do
     package=$(package_of "*/$file")
     [ -n "$package" ] || { fail "no installed package holds $file"; continue; }
     grep -qxF "$package" <<<"$depends" || fail "Depends lacks $package ($file): $(field Depends)"
@@ -88,6 +88,12 @@ changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quorvel/
     || fail "the changelog's newest entry is not version $version"
 dpkg-deb -x "$deb" "$out/root"
 bash "$(dirname "$0")/check_hardening.sh" "$out/root" || failures=$((failures + 1))
+# The keeper, which may serve for hours, links no toolkit: XCB, wayland-client
+# and libseccomp beside the C and C++ runtime.
+needed=$(objdump -p "$out/root/usr/libexec/quorvel/quorvel-keeper" | awk '$1 == "NEEDED" { print $2 }')
+grep -q '^libxcb\.so' <<<"$needed" || fail "the keeper links no libxcb"
+other=$(grep -vE '^lib(c|m|gcc_s|stdc\+\+|seccomp|wayland-client|xcb)\.so\.[0-9]+$' <<<"$needed" | tr '\n' ' ')
+[ -z "$other" ] || fail "the keeper links $other"
 rm -rf "$out/root"
 
 # Debug symbols for each of the three programs, by build id.
