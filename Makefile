@@ -13,7 +13,7 @@ PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfo
             dbus at-spi2-core python3-pyatspi orca openbox \
             libwayland-dev sway xwayland mutter dbus-daemon wl-clipboard wtype util-linux \
             kwin-wayland plasma-wayland-protocols
-BENCH_PACKAGES := libbenchmark-dev pwgen time
+BENCH_PACKAGES := libbenchmark-dev pwgen time libxdamage-dev
 SCREENSHOT_PACKAGES := imagemagick
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 PACKAGE_CHECK_PACKAGES := debootstrap diffoscope-minimal

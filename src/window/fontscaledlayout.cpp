@@ -2,17 +2,22 @@
 #include "window/fontscaledlayout.h"
 
 #include <QAbstractButton>
+#include <QEvent>
 #include <QFont>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QStyle>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include <fontconfig/fontconfig.h>
 
@@ -56,14 +61,13 @@ QFont PasswordFont(const QFont &windowFont)
     return FixedPitchFont(font);
 }
 
-// Heights grow with the line height. Widths grow as far as the widest caption
-// needs in the font itself: no average character width stands for the
-// captions in every family.
-qreal LayoutScale(const QWidget &window, const QFont &passwordFont,
-                  const QHash<const QWidget *, QString> &boxTexts)
+// Heights grow with the window font's line height. Widths grow as far as the
+// widest caption needs in the font itself: no average character width stands
+// for the captions in every family. The password font's lines are measured
+// once it is chosen (PasswordFontWhenNeeded).
+qreal LayoutScale(const QWidget &window, const QHash<const QWidget *, QString> &boxTexts)
 {
-    qreal factor = std::max({ 1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight,
-                              QFontMetricsF(passwordFont).height() / DrawnLineHeight });
+    qreal factor = std::max(1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight);
     for (const QWidget *control : window.findChildren<QWidget *>()) {
         if (qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control))
             factor = std::max(factor, control->sizeHint().width() / qreal(control->width()));
@@ -93,6 +97,90 @@ QRect ScaledRect(const QRect &rect, qreal factor)
     const int bottom = qRound((rect.y() + rect.height()) * factor);
     return QRect(left, top, right - left, bottom - top);
 }
+
+// The window's controls where the form placed them, to grow from by a factor.
+struct DrawnLayout
+{
+    QList<std::pair<QWidget *, QRect>> controls;
+    QSize size;
+};
+
+DrawnLayout Drawn(QWidget &window)
+{
+    DrawnLayout drawn { {}, window.size() };
+    for (QWidget *control : window.findChildren<QWidget *>()) {
+        QWidget *parent = control->parentWidget();
+        if (parent == &window || qobject_cast<QGroupBox *>(parent))
+            drawn.controls.append({ control, control->geometry() });
+    }
+    return drawn;
+}
+
+void PlaceScaled(QWidget &window, const DrawnLayout &drawn, qreal factor)
+{
+    for (const auto &[control, rect] : drawn.controls)
+        control->setGeometry(ScaledRect(rect, factor));
+    window.setFixedSize(ScaledRect(QRect(QPoint(), drawn.size), factor).size());
+    // Right to left, each control takes its place mirrored within its parent,
+    // as Qt's layouts place theirs; the controls draw their own insides
+    // mirrored (check marks, captions, group titles) from the direction.
+    if (window.layoutDirection() == Qt::RightToLeft)
+        for (const auto &[control, rect] : drawn.controls)
+            control->setGeometry(QStyle::visualRect(
+                Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
+}
+
+// Finding and loading the password's font (a fontconfig match, then a second
+// font file with a fontconfig match of its own for how to render it) is most
+// of what the window adds to its form's start, and the box stays empty until
+// the first press: the font is
+// set once the box has been drawn for the first time, from the event loop
+// after that frame, or at once when the box is given text before then. Both
+// happen on the one thread of the window, so a press never finds the box
+// without it. The layout grows then if the font's lines need more room.
+class PasswordFontWhenNeeded final : public QObject
+{
+public:
+    PasswordFontWhenNeeded(QWidget &window, QLineEdit &box, DrawnLayout drawn, qreal factor)
+        : QObject(&box)
+        , window(window)
+        , box(box)
+        , drawn(std::move(drawn))
+        , factor(factor)
+    {
+        box.installEventFilter(this);
+        connect(&box, &QLineEdit::textChanged, this, &PasswordFontWhenNeeded::apply);
+    }
+
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            box.removeEventFilter(this);
+            QTimer::singleShot(0, this, &PasswordFontWhenNeeded::apply);
+        }
+        return false;
+    }
+
+private:
+    void apply()
+    {
+        if (done)
+            return;
+        done = true;
+        box.removeEventFilter(this);
+        disconnect(&box, nullptr, this, nullptr);
+        box.setFont(PasswordFont(window.font()));
+        const qreal needed = QFontMetricsF(box.font()).height() / DrawnLineHeight;
+        if (needed > factor)
+            PlaceScaled(window, drawn, needed);
+    }
+
+    QWidget &window;
+    QLineEdit &box;
+    const DrawnLayout drawn;
+    const qreal factor;
+    bool done = false;
+};
 
 } // namespace
 
@@ -138,25 +226,11 @@ QFont FixedPitchFont(const QFont &font)
     return font;
 }
 
-void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox,
+void ScaleLayoutToFonts(QWidget &window, QLineEdit &passwordBox,
                         const QHash<const QWidget *, QString> &boxTexts)
 {
-    passwordBox.setFont(PasswordFont(window.font()));
-    const qreal factor = LayoutScale(window, passwordBox.font(), boxTexts);
-    QList<QWidget *> placed;
-    for (QWidget *control : window.findChildren<QWidget *>()) {
-        QWidget *parent = control->parentWidget();
-        if (parent == &window || qobject_cast<QGroupBox *>(parent)) {
-            control->setGeometry(ScaledRect(control->geometry(), factor));
-            placed.append(control);
-        }
-    }
-    window.setFixedSize(ScaledRect(QRect(QPoint(), window.size()), factor).size());
-    // Right to left, each control takes its place mirrored within its parent,
-    // as Qt's layouts place theirs; the controls draw their own insides
-    // mirrored (check marks, captions, group titles) from the direction.
-    if (window.layoutDirection() == Qt::RightToLeft)
-        for (QWidget *control : placed)
-            control->setGeometry(QStyle::visualRect(
-                Qt::RightToLeft, control->parentWidget()->rect(), control->geometry()));
+    const qreal factor = LayoutScale(window, boxTexts);
+    DrawnLayout drawn = Drawn(window);
+    PlaceScaled(window, drawn, factor);
+    new PasswordFontWhenNeeded(window, passwordBox, std::move(drawn), factor);
 }

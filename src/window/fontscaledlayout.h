@@ -5,6 +5,7 @@
 #include <QString>
 
 class QFont;
+class QLineEdit;
 class QWidget;
 
 // The windows are laid out to the pixel, as their forms were drawn, for Qt's
@@ -14,15 +15,19 @@ class QWidget;
 // forms always did: positions and sizes keep their proportions and every text
 // keeps its room.
 //
-// Shows the password in a fixed-pitch font (FixedPitchFont of the desktop's,
-// never smaller than the window's own text), then grows the window, and every
-// control on it and in its group boxes, from their places as drawn by one
-// factor: the largest of the ratios of the fonts' line heights to the drawn
-// fonts' and of each caption's width to its control's. A smaller font keeps
-// the layout as drawn. The window keeps a fixed size. Each of boxTexts' boxes
-// grows the window too until it shows its text whole. A window laid out
-// right to left has its form mirrored.
-void ScaleLayoutToFonts(QWidget &window, QWidget &passwordBox,
+// Grows the window, and every control on it and in its group boxes, from
+// their places as drawn by one factor: the largest of the ratios of the
+// fonts' line heights to the drawn fonts' and of each caption's width to its
+// control's. A smaller font keeps the layout as drawn. The window keeps a
+// fixed size. Each of boxTexts' boxes grows the window too until it shows its
+// text whole. A window laid out right to left has its form mirrored.
+//
+// The password box shows the password in a fixed-pitch font (FixedPitchFont
+// of the desktop's, never smaller than the window's own text) from the first
+// press on: it gets that font after the box is first drawn, from the event
+// loop, or as soon as it is given text, whichever comes first; the layout
+// grows then if that font's lines need more room than the window's.
+void ScaleLayoutToFonts(QWidget &window, QLineEdit &passwordBox,
                         const QHash<const QWidget *, QString> &boxTexts = {});
 
 // The font with the family fontconfig chooses for "monospace" when it names

@@ -166,6 +166,7 @@ private slots:
     void layoutAtFont_data() { AddFontRows(AllLanguages()); }
     void layoutAtFont() { VerifyLayoutAtFontInLanguage<TfrmMain>(QSize(326, 239)); }
     void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(326, 239)); }
+    void passwordFontFromFirstPress() { VerifyPasswordFontFromFirstPress<TfrmMain>(); }
 
     void typingLength_data()
     {

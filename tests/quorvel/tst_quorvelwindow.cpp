@@ -273,6 +273,7 @@ private slots:
     void layoutAtFont_data() { AddFontRows(AllLanguages()); }
     void layoutAtFont() { VerifyLayoutAtFontInLanguage<TfrmMain>(QSize(305, 224)); }
     void smallerFont() { VerifySmallerFontKeepsTheDrawnLayout<TfrmMain>(QSize(305, 224)); }
+    void passwordFontFromFirstPress() { VerifyPasswordFontFromFirstPress<TfrmMain>(); }
 };
 
 QTEST_MAIN(TestQuorvelWindow)

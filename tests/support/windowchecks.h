@@ -400,9 +400,9 @@ private:
     QFont previous = QApplication::font();
 };
 
-// At each font of AddFontRows the window fits its texts, grows by one factor
-// from its drawn size (so it keeps its proportions) and shows the password in
-// a fixed-pitch font.
+// At each font of AddFontRows the window grows by one factor from its drawn
+// size (so it keeps its proportions), as it first shows and once its first
+// press has shown the password in a fixed-pitch font, and then fits its texts.
 template<typename Window> void VerifyLayoutAtFont(QSize drawn)
 {
     QFETCH(QFont, font);
@@ -411,11 +411,42 @@ template<typename Window> void VerifyLayoutAtFont(QSize drawn)
         QSKIP(qPrintable(family + QStringLiteral(" is not installed")));
     const ApplicationFont applied(font);
     Window window;
-    VerifyLayoutFits(window);
-    const qreal across = window.width() / qreal(drawn.width());
-    const qreal down = window.height() / qreal(drawn.height());
-    QVERIFY2(qAbs(across - down) < 0.01, "the window lost its proportions");
-    VerifyFixedPitch(WindowControl<QLineEdit>(window, "txtPassword")->font());
+    auto *password = WindowControl<QLineEdit>(window, "txtPassword");
+    for (const bool pressed : { false, true }) {
+        if (pressed) {
+            WindowControl<QPushButton>(window, "cmdOK")->click();
+            QVERIFY(!password->text().isEmpty());
+            VerifyFixedPitch(password->font());
+            VerifyLayoutFits(window);
+        }
+        const qreal across = window.width() / qreal(drawn.width());
+        const qreal down = window.height() / qreal(drawn.height());
+        QVERIFY2(qAbs(across - down) < 0.01, "the window lost its proportions");
+    }
+}
+
+// The password shows in a fixed-pitch font from the first press on, a press
+// the moment the window shows too, before its first frame is drawn, and keeps
+// it once the frame is drawn; without a press, the box has that font once the
+// window has drawn its first frame.
+template<typename Window> void VerifyPasswordFontFromFirstPress()
+{
+    for (const bool press : { true, false }) {
+        Window window;
+        auto *password = WindowControl<QLineEdit>(window, "txtPassword");
+        window.show();
+        if (press) {
+            WindowControl<QPushButton>(window, "cmdOK")->click();
+            QVERIFY(!password->text().isEmpty());
+            VerifyFixedPitch(password->font());
+        }
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(QFontInfo(password->font()).fixedPitch());
+        VerifyFixedPitch(password->font());
+        VerifyLayoutFits(window);
+        if (QTest::currentTestFailed())
+            return;
+    }
 }
 
 // A smaller font keeps the layout as drawn.
