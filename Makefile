@@ -77,7 +77,7 @@ odds-table: build
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
 # (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
 # fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
-# Then each window in Swedish, Japanese and Arabic.
+# Then each window in Swedish, Japanese, Arabic, Hebrew, Hindi, Thai and Korean.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
@@ -94,6 +94,14 @@ screenshots: build
 	LANGUAGE=ja scripts/screenshot build/bin/quorvel docs/quorvel-ja.png "Quorvel!"
 	LANGUAGE=ar scripts/screenshot build/bin/generate docs/generate-ar.png "Quorvel!"
 	LANGUAGE=ar scripts/screenshot build/bin/quorvel docs/quorvel-ar.png "Quorvel!"
+	LANGUAGE=he scripts/screenshot build/bin/generate docs/generate-he.png "Quorvel!"
+	LANGUAGE=he scripts/screenshot build/bin/quorvel docs/quorvel-he.png "Quorvel!"
+	LANGUAGE=hi scripts/screenshot build/bin/generate docs/generate-hi.png "Quorvel!"
+	LANGUAGE=hi scripts/screenshot build/bin/quorvel docs/quorvel-hi.png "Quorvel!"
+	LANGUAGE=th scripts/screenshot build/bin/generate docs/generate-th.png "Quorvel!"
+	LANGUAGE=th scripts/screenshot build/bin/quorvel docs/quorvel-th.png "Quorvel!"
+	LANGUAGE=ko scripts/screenshot build/bin/generate docs/generate-ko.png "Quorvel!"
+	LANGUAGE=ko scripts/screenshot build/bin/quorvel docs/quorvel-ko.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"
