@@ -5,6 +5,9 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds. "a,b" takes the first name
 # the release knows: Debian 13 moved Qt's SVG icon engine to qt6-svg-plugins.
+# The scripts' fonts, as fontconfig picks them on both releases:
+# fonts-noto-core's for Thai and Devanagari, fonts-noto-cjk's for Chinese,
+# Japanese and Korean, DejaVu Sans for Hebrew and Persian.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfontconfig-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \

@@ -80,7 +80,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;μήκος&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_el.ts, QObject &quot;Length of the generated password&quot; = &quot;Μήκος του δημιουργημένου κωδικού πρόσβασης&quot;)</translatorcomment>
-        <translation>Μήκος κωδικού πρόσβασης:</translation>
+        <translation>Μήκος κωδικού:</translation>
     </message>
     <message>
         <source>Password length</source>
@@ -136,7 +136,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;μήκος&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_el.ts, QObject &quot;Length of the generated password&quot; = &quot;Μήκος του δημιουργημένου κωδικού πρόσβασης&quot;)</translatorcomment>
-        <translation>Μήκος κωδικού πρόσβασης:</translation>
+        <translation>Μήκος κωδικού:</translation>
     </message>
     <message>
         <source>Password length</source>

@@ -42,8 +42,8 @@
         <source>about %n bits of entropy</source>
         <translatorcomment>Term for entropy: &quot;אנטרופיה&quot;, and &quot;סיביות&quot; for bits, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_he.ts, &quot;Entropy: %1 bit&quot; = &quot;אנטרופיה: %1 סיביות&quot;); Qt gives Hebrew two plural forms (one, other)</translatorcomment>
         <translation>
-            <numerusform>אנטרופיה של %n סיבית בקירוב</numerusform>
-            <numerusform>אנטרופיה של %n סיביות בקירוב</numerusform>
+            <numerusform>אנטרופיה של כ־%n סיבית</numerusform>
+            <numerusform>אנטרופיה של כ־%n סיביות</numerusform>
         </translation>
     </message>
 </context>

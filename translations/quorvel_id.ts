@@ -88,7 +88,7 @@
     </message>
     <message>
         <source>Generated password</source>
-        <translatorcomment>Term for password: &quot;kata sandi&quot;, KDE&apos;s catalogue (kwidgetsaddons5_qt id, as Debian ships it, &quot;Password&quot; = &quot;Kata sandi&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_id.ts, PasswordEdit &quot;Passwords match so far&quot; = &quot;Kata sandi cocok sejauh ini&quot;, though its generator mostly says the short &quot;Sandi&quot;, as GTK does (gtk30 id.po, &quot;Password:&quot; = &quot;Sandi:&quot;)</translatorcomment>
+        <translatorcomment>Term for password: &quot;kata sandi&quot;, KDE&apos;s catalogue (kwidgetsaddons5_qt id, as Debian ships it, &quot;Password&quot; = &quot;Kata sandi&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_id.ts, PasswordEdit &quot;Passwords match so far&quot; = &quot;Kata sandi cocok sejauh ini&quot;), though its generator mostly says the short &quot;Sandi&quot;, as GTK does (gtk30 id.po, &quot;Password:&quot; = &quot;Sandi:&quot;)</translatorcomment>
         <translation>Kata sandi yang dibuat</translation>
     </message>
     <message>
@@ -101,7 +101,7 @@
     <name>frmMain</name>
     <message>
         <source>Generated password</source>
-        <translatorcomment>Term for password: &quot;kata sandi&quot;, KDE&apos;s catalogue (kwidgetsaddons5_qt id, as Debian ships it, &quot;Password&quot; = &quot;Kata sandi&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_id.ts, PasswordEdit &quot;Passwords match so far&quot; = &quot;Kata sandi cocok sejauh ini&quot;, though its generator mostly says the short &quot;Sandi&quot;, as GTK does (gtk30 id.po, &quot;Password:&quot; = &quot;Sandi:&quot;)</translatorcomment>
+        <translatorcomment>Term for password: &quot;kata sandi&quot;, KDE&apos;s catalogue (kwidgetsaddons5_qt id, as Debian ships it, &quot;Password&quot; = &quot;Kata sandi&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_id.ts, PasswordEdit &quot;Passwords match so far&quot; = &quot;Kata sandi cocok sejauh ini&quot;), though its generator mostly says the short &quot;Sandi&quot;, as GTK does (gtk30 id.po, &quot;Password:&quot; = &quot;Sandi:&quot;)</translatorcomment>
         <translation>Kata sandi yang dibuat</translation>
     </message>
     <message>

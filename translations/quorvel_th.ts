@@ -67,13 +67,13 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
-        <translatorcomment>Term for lowercase: &quot;ตัวพิมพ์เล็ก&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Lower-case letters&quot; = &quot;อักษรตัวพิมพ์เล็ก&quot;), without its &quot;อักษร&quot; to pair with uppercase; Thai script has no case, so the caption is the word itself</translatorcomment>
+        <translatorcomment>Term for lowercase: &quot;ตัวพิมพ์เล็ก&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Lower-case letters&quot; = &quot;อักษรตัวพิมพ์เล็ก&quot;), without its &quot;อักษร&quot; to pair with uppercase, as the same catalogue's command-line help has it (&quot;Use lowercase characters&quot; = &quot;ใช้ตัวพิมพ์เล็ก&quot;); Thai script has no case, so the caption is the word itself</translatorcomment>
         <translation>ตัวพิมพ์เล็ก</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translatorcomment>Term for uppercase: &quot;ตัวพิมพ์ใหญ่&quot;, Orca&apos;s catalogue (orca th.po, &quot;Uppercase&quot; = &quot;ตัวพิมพ์ใหญ่&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Upper-case letters&quot; = &quot;อักษรพิมพ์ใหญ่&quot;). Thai script has no case, so the caption is the word itself</translatorcomment>
+        <translatorcomment>Term for uppercase: &quot;ตัวพิมพ์ใหญ่&quot;, Orca&apos;s catalogue (orca th.po, &quot;Uppercase&quot; = &quot;ตัวพิมพ์ใหญ่&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Upper-case letters&quot; = &quot;อักษรพิมพ์ใหญ่&quot;, and &quot;Use uppercase characters&quot; = &quot;ใช้ตัวพิมพ์ใหญ่&quot;). Thai script has no case, so the caption is the word itself</translatorcomment>
         <translation>ตัวพิมพ์ใหญ่</translation>
     </message>
     <message>
@@ -123,13 +123,13 @@
     <message>
         <source>lowercase</source>
         <extracomment>Written in lowercase, as the passwords it gives.</extracomment>
-        <translatorcomment>Term for lowercase: &quot;ตัวพิมพ์เล็ก&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Lower-case letters&quot; = &quot;อักษรตัวพิมพ์เล็ก&quot;), without its &quot;อักษร&quot; to pair with uppercase; Thai script has no case, so the caption is the word itself</translatorcomment>
+        <translatorcomment>Term for lowercase: &quot;ตัวพิมพ์เล็ก&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Lower-case letters&quot; = &quot;อักษรตัวพิมพ์เล็ก&quot;), without its &quot;อักษร&quot; to pair with uppercase, as the same catalogue's command-line help has it (&quot;Use lowercase characters&quot; = &quot;ใช้ตัวพิมพ์เล็ก&quot;); Thai script has no case, so the caption is the word itself</translatorcomment>
         <translation>ตัวพิมพ์เล็ก</translation>
     </message>
     <message>
         <source>UPPERCASE</source>
         <extracomment>Written in uppercase, as the passwords it gives.</extracomment>
-        <translatorcomment>Term for uppercase: &quot;ตัวพิมพ์ใหญ่&quot;, Orca&apos;s catalogue (orca th.po, &quot;Uppercase&quot; = &quot;ตัวพิมพ์ใหญ่&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Upper-case letters&quot; = &quot;อักษรพิมพ์ใหญ่&quot;). Thai script has no case, so the caption is the word itself</translatorcomment>
+        <translatorcomment>Term for uppercase: &quot;ตัวพิมพ์ใหญ่&quot;, Orca&apos;s catalogue (orca th.po, &quot;Uppercase&quot; = &quot;ตัวพิมพ์ใหญ่&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_th.ts, &quot;Upper-case letters&quot; = &quot;อักษรพิมพ์ใหญ่&quot;, and &quot;Use uppercase characters&quot; = &quot;ใช้ตัวพิมพ์ใหญ่&quot;). Thai script has no case, so the caption is the word itself</translatorcomment>
         <translation>ตัวพิมพ์ใหญ่</translation>
     </message>
     <message>

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
-        <translation>Chưa tạo mật khẩu nào; bảng nháp không thay đổi</translation>
+        <translation>Không có mật khẩu nào được tạo; bảng nháp không thay đổi</translation>
     </message>
 </context>
 <context>

@@ -91,7 +91,7 @@ private slots:
         QTest::addRow("ro, 19") << "ro_RO" << 19.0 << "aproximativ 19 biți de entropie";
         QTest::addRow("ro, 20") << "ro_RO" << 20.0 << "aproximativ 20 de biți de entropie";
         QTest::addRow("ro, 102") << "ro_RO" << 102.0 << "aproximativ 102 biți de entropie";
-        QTest::addRow("he, 2") << "he_IL" << 2.0 << "אנטרופיה של 2 סיביות בקירוב";
+        QTest::addRow("he, 2") << "he_IL" << 2.0 << "אנטרופיה של כ־2 סיביות";
         // Persian and Hindi keep the digits 0 to 9 the length box shows.
         QTest::addRow("fa, 39") << "fa_IR" << 39.3 << "حدود 39 بیت آنتروپی";
         QTest::addRow("hi, 39") << "hi_IN" << 39.3 << "लगभग 39 बिट एन्ट्रॉपी";
