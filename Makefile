@@ -5,6 +5,9 @@
 # Every Debian package the project needs, in one place: what building and
 # testing needs, then what each extra target adds. "a,b" takes the first name
 # the release knows: Debian 13 moved Qt's SVG icon engine to qt6-svg-plugins.
+# The scripts' fonts, as fontconfig picks them on both releases:
+# fonts-noto-core's for Thai and Devanagari, fonts-noto-cjk's for Chinese,
+# Japanese and Korean, DejaVu Sans for Hebrew and Persian.
 PACKAGES := g++ cmake ninja-build pkg-config qt6-base-dev libxkbcommon-dev libfontconfig-dev qt6-wayland qt6-svg-plugins,libqt6svg6 \
             qt6-tools-dev qt6-l10n-tools qt6-translations-l10n \
             librsvg2-bin fonts-dejavu-core fonts-noto-core fonts-noto-cjk fonts-noto-mono fonts-cantarell \
@@ -87,7 +90,7 @@ odds-table: build
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
 # (Cantarell 11 pt), with Noto Sans Mono, which fontconfig offers as the
 # fixed-width font beside them; each handed to Qt as KDE Plasma hands it.
-# Then each window in Swedish, Japanese and Arabic.
+# Then each window in Swedish, Japanese, Arabic, Hebrew, Hindi, Thai and Korean.
 screenshots: build
 	@scripts/install-packages $(SCREENSHOT_PACKAGES)
 	scripts/screenshot build/bin/generate docs/generate.png "Quorvel!"
@@ -104,6 +107,14 @@ screenshots: build
 	LANGUAGE=ja scripts/screenshot build/bin/quorvel docs/quorvel-ja.png "Quorvel!"
 	LANGUAGE=ar scripts/screenshot build/bin/generate docs/generate-ar.png "Quorvel!"
 	LANGUAGE=ar scripts/screenshot build/bin/quorvel docs/quorvel-ar.png "Quorvel!"
+	LANGUAGE=he scripts/screenshot build/bin/generate docs/generate-he.png "Quorvel!"
+	LANGUAGE=he scripts/screenshot build/bin/quorvel docs/quorvel-he.png "Quorvel!"
+	LANGUAGE=hi scripts/screenshot build/bin/generate docs/generate-hi.png "Quorvel!"
+	LANGUAGE=hi scripts/screenshot build/bin/quorvel docs/quorvel-hi.png "Quorvel!"
+	LANGUAGE=th scripts/screenshot build/bin/generate docs/generate-th.png "Quorvel!"
+	LANGUAGE=th scripts/screenshot build/bin/quorvel docs/quorvel-th.png "Quorvel!"
+	LANGUAGE=ko scripts/screenshot build/bin/generate docs/generate-ko.png "Quorvel!"
+	LANGUAGE=ko scripts/screenshot build/bin/quorvel docs/quorvel-ko.png "Quorvel!"
 
 install: build
 	cmake --install build --prefix "$(PREFIX)"

@@ -98,7 +98,7 @@
     <message>
         <source>Generated password</source>
         <translatorcomment>Term for password: كلمة السر, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, PasswordGeneratorWidget &quot;كلمه السر:&quot;, and its &quot;مولد كلمة السر&quot;)</translatorcomment>
-        <translation>كلمة السر المولَّدة</translation>
+        <translation>كلمة السر المولدة</translation>
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
@@ -111,7 +111,7 @@
     <message>
         <source>Generated password</source>
         <translatorcomment>Term for password: كلمة السر, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassx_ar.ts, PasswordGeneratorWidget &quot;كلمه السر:&quot;, and its &quot;مولد كلمة السر&quot;)</translatorcomment>
-        <translation>كلمة السر المولَّدة</translation>
+        <translation>كلمة السر المولدة</translation>
     </message>
     <message>
         <source>Allow</source>

@@ -28,7 +28,7 @@
     <name>Strength</name>
     <message>
         <source>An empty password: 0 bits of entropy</source>
-        <translation>Uma senha vazia: 0 bits de entropia</translation>
+        <translation>Senha vazia: 0 bits de entropia</translation>
     </message>
     <message>
         <source>0 bits of entropy</source>

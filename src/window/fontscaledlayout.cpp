@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTimer>
 #include <QWidget>
 
@@ -61,19 +62,43 @@ QFont PasswordFont(const QFont &windowFont)
     return FixedPitchFont(font);
 }
 
-// Heights grow with the window font's line height. Widths grow as far as the
-// widest caption needs in the font itself: no average character width stands
-// for the captions in every family. The password font's lines are measured
-// once it is chosen (PasswordFontWhenNeeded).
+// The height a caption's line needs, centred in its control as Qt draws it:
+// a script the font lacks comes from a fallback font whose line is taller
+// (Thai's, a third taller than DejaVu Sans's), and whose marks may reach past
+// even that line (Devanagari's vowel signs above the letters).
+qreal CaptionHeight(const QFont &font, const QString &text)
+{
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    const QRectF ink = QFontMetricsF(font).tightBoundingRect(text);
+    const qreal beyond
+        = std::max({ 0.0, -line.ascent() - ink.top(), ink.bottom() - line.descent() });
+    return line.ascent() + line.descent() + 2 * beyond;
+}
+
+// Heights grow with the line height, the window font's and each caption's.
+// Widths grow as far as the widest caption needs in the font itself: no
+// average character width stands for the captions in every family. The
+// password font's lines are measured once it is chosen
+// (PasswordFontWhenNeeded).
 qreal LayoutScale(const QWidget &window, const QHash<const QWidget *, QString> &boxTexts)
 {
     qreal factor = std::max(1.0, QFontMetricsF(window.font()).height() / DrawnLineHeight);
     for (const QWidget *control : window.findChildren<QWidget *>()) {
-        if (qobject_cast<const QLabel *>(control) || qobject_cast<const QAbstractButton *>(control))
-            factor = std::max(factor, control->sizeHint().width() / qreal(control->width()));
+        const auto *label = qobject_cast<const QLabel *>(control);
+        const auto *button = qobject_cast<const QAbstractButton *>(control);
+        if (label || button) {
+            // A pixel more: placing the edges by rounding may take one away.
+            factor = std::max(factor, (control->sizeHint().width() + 1) / qreal(control->width()));
+            const QString text = label ? label->text() : button->text();
+            factor = std::max(factor, CaptionHeight(control->font(), text) / control->height());
+        }
         // A group box's title, which a translation may make the longest caption.
         else if (qobject_cast<const QGroupBox *>(control))
-            factor = std::max(factor, control->minimumSizeHint().width() / qreal(control->width()));
+            factor = std::max(factor,
+                              (control->minimumSizeHint().width() + 1) / qreal(control->width()));
     }
     // A box's text, with the frame, the 2 pixels QLineEdit keeps beside it
     // inside the frame (Qt 6.4 to 6.8) and one for rounding the box's edges.

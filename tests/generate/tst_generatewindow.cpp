@@ -153,7 +153,8 @@ private slots:
         QCOMPARE(WindowControl<QWidget>(drawn, qPrintable(name))->geometry(), geometry);
     }
 
-    void rightToLeft() { VerifyMirroredRightToLeft<TfrmMain>(QStringLiteral("ar")); }
+    void rightToLeft_data() { AddRightToLeftRows(); }
+    void rightToLeft() { VerifyMirroredRightToLeft<TfrmMain>(); }
 
     void strengthHint_data() { AddStrengthHintRows(); }
     void strengthHint() { VerifyHintAfterPress<TfrmMain>("generateHint"); }

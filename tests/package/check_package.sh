@@ -81,7 +81,9 @@ for file in libc.so.6 libstdc++.so.6 libQt6Core.so.6 libQt6Gui.so.6 libQt6Widget
 done
 # Wayland's compositor libraries are not forced on X11-only machines.
 grep -qxF qt6-wayland <<<"$depends" && fail "qt6-wayland is a hard dependency"
-[ "$(field Recommends)" = "qt6-translations-l10n, qt6-wayland" ] || fail "Recommends: $(field Recommends)"
+# A font for Thai and for Devanagari, which GNOME's and Xfce's desktops lack.
+[ "$(field Recommends)" = "fonts-noto-core | fonts-thai-tlwg, fonts-noto-core | fonts-lohit-deva, qt6-translations-l10n, qt6-wayland" ] \
+    || fail "Recommends: $(field Recommends)"
 # The newest changelog entry is this version's.
 changelog=$(dpkg-deb --fsys-tarfile "$deb" | tar -xOf - ./usr/share/doc/quorvel/changelog.Debian.gz | zcat)
 [ "$(dpkg-parsechangelog -l- -S Version <<<"$changelog")" = "$version" ] \

@@ -122,7 +122,8 @@ private slots:
         QCOMPARE(widget->geometry(), geometry);
     }
 
-    void rightToLeft() { VerifyMirroredRightToLeft<TfrmMain>(QStringLiteral("ar")); }
+    void rightToLeft_data() { AddRightToLeftRows(); }
+    void rightToLeft() { VerifyMirroredRightToLeft<TfrmMain>(); }
 
     void tabOrderAndFirstFocus()
     {

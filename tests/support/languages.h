@@ -12,16 +12,37 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QLocale>
 #include <QMap>
 #include <QTest>
 
-// Installs a language's catalogues for one test and leaves English after it.
+// Installs a language's catalogues for one test, with its locale as Qt's
+// default as on a desktop in that language (Persian's digits, say), and
+// leaves English after it.
 class AppLanguage
 {
 public:
-    explicit AppLanguage(const QString &language) { InstallTranslations(*qApp, QLocale(language)); }
-    ~AppLanguage() { InstallTranslations(*qApp, QLocale::c()); }
+    explicit AppLanguage(const QString &language)
+    {
+        QLocale::setDefault(QLocale(language));
+        InstallTranslations(*qApp, { language });
+    }
+    ~AppLanguage()
+    {
+        InstallTranslations(*qApp, { QStringLiteral("C") });
+        QLocale::setDefault(previous);
+    }
+
+private:
+    QLocale previous;
 };
+
+// The languages written right to left, whose windows are mirrored.
+inline QStringList RightToLeftLanguages()
+{
+    return { QStringLiteral("ar"), QStringLiteral("fa"), QStringLiteral("he") };
+}
 
 // English as written, then every language with a catalogue.
 inline QStringList AllLanguages()
@@ -32,13 +53,17 @@ inline QStringList AllLanguages()
 // Every text the window shows or a screen reader announces, by where it is:
 // the title, each caption, each accessible name and description and, after a
 // press in the window as it opens, the password box's strength description,
-// and what a press announces when it copies and when it makes nothing.
+// and what a press announces when it copies and when it makes nothing; and
+// what the length box and the allowed-characters box hold after the press.
+// A window that never shows fails the test.
 template<typename Window> QMap<QString, QString> WindowTexts()
 {
     Window window;
     window.show();
-    if (!QTest::qWaitForWindowExposed(&window))
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        QTest::qFail("the window never showed", __FILE__, __LINE__);
         return {};
+    }
     QMap<QString, QString> texts { { QStringLiteral("title"), window.windowTitle() } };
     for (QWidget *control : window.template findChildren<QWidget *>()) {
         const QString caption = WindowChecksDetail::Caption(*control);
@@ -59,6 +84,10 @@ template<typename Window> QMap<QString, QString> WindowTexts()
                  PressAnnouncement(PressOutcome::SameAgain));
     texts.insert(QStringLiteral("announcement, nothing made"),
                  PressAnnouncement(PressOutcome::NothingCopied));
+    texts.insert(QStringLiteral("length box"),
+                 WindowControl<QLineEdit>(window, "txtLength")->text());
+    texts.insert(QStringLiteral("allowed characters"),
+                 WindowControl<QLineEdit>(window, "txtChars")->text());
     return texts;
 }
 
@@ -69,30 +98,48 @@ inline void AddLanguageRows()
     for (const QString &language : ShippedLanguages())
         QTest::addRow("%s", qPrintable(language)) << language << true;
     QTest::addRow("en: as written") << "en" << false;
-    QTest::addRow("fi: no catalogue") << "fi" << false;
+    QTest::addRow("hr: no catalogue") << "hr" << false;
     QTest::addRow("C locale") << "C" << false;
 }
 
 // In a language with a catalogue, every text differs from the English but the
-// product's name "Quorvel!", which stays in every language; in any other,
-// every text is the English one.
+// product's name "Quorvel!", which stays in every language, and the length
+// and the allowed characters, which keep the digits 0 to 9 in every language
+// (Persian and Hindi included: the length box takes those alone); in any
+// other, every text is the English one. No text shows other digits.
 template<typename Window> void VerifyWindowLanguage()
 {
     QFETCH(QString, language);
     QFETCH(bool, translated);
     const QMap<QString, QString> english = WindowTexts<Window>();
+    if (QTest::currentTestFailed())
+        return;
     const AppLanguage applied(language);
     const QMap<QString, QString> texts = WindowTexts<Window>();
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(texts.keys(), english.keys());
+    const QStringList asWritten { QStringLiteral("length box"),
+                                  QStringLiteral("allowed characters") };
     for (const QString &where : english.keys()) {
         const QString shown = texts.value(where);
-        if (!translated || english.value(where).isEmpty()
+        if (!translated || english.value(where).isEmpty() || asWritten.contains(where)
             || english.value(where) == QLatin1String("Quorvel!"))
             QCOMPARE(shown, english.value(where));
         else
             QVERIFY2(!shown.isEmpty() && shown != english.value(where),
                      qPrintable(where + QStringLiteral(" untranslated: ") + shown));
+        for (const QChar c : shown)
+            QVERIFY2(!c.isDigit() || (c >= u'0' && c <= u'9'),
+                     qPrintable(where + QStringLiteral(" shows the digit ") + c));
     }
+}
+
+inline void AddRightToLeftRows()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : RightToLeftLanguages())
+        QTest::addRow("%s", qPrintable(language)) << language;
 }
 
 // In a right-to-left language the window is the left-to-right one, captions
@@ -101,8 +148,9 @@ template<typename Window> void VerifyWindowLanguage()
 // password box: the product's name and the password read left to right. Tab
 // follows the reading direction, from the case boxes on the right to the
 // length box on their left.
-template<typename Window> void VerifyMirroredRightToLeft(const QString &language)
+template<typename Window> void VerifyMirroredRightToLeft()
 {
+    QFETCH(QString, language);
     const AppLanguage applied(language);
     QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
     Window mirrored;

@@ -257,22 +257,6 @@ inline void VerifyFixedPitch(const QFont &font)
 
 namespace WindowChecksDetail {
 
-// The part of a control that shows something: a box or button all of it, a
-// caption only its line of text, centred as Qt draws it, so captions whose
-// controls touch as drawn in the form may still not overlap.
-inline QRect Ink(const QWidget &control)
-{
-    const bool caption = qobject_cast<const QLabel *>(&control)
-        || qobject_cast<const QRadioButton *>(&control)
-        || qobject_cast<const QCheckBox *>(&control);
-    if (caption) {
-        const int height = control.fontMetrics().height();
-        const QRect r = control.geometry();
-        return QRect(r.x(), r.y() + (r.height() - height) / 2, r.width(), height);
-    }
-    return control.geometry();
-}
-
 inline QString Caption(const QWidget &control)
 {
     if (auto *button = qobject_cast<const QAbstractButton *>(&control))
@@ -282,6 +266,104 @@ inline QString Caption(const QWidget &control)
     if (auto *group = qobject_cast<const QGroupBox *>(&control))
         return group->title();
     return {};
+}
+
+// Where the style draws a caption's text in the control, and how: a label's
+// in its contents, a check box's or radio button's beside the box, a group
+// box's title in its label's place; an empty rectangle for other controls.
+inline std::pair<QRect, int> CaptionPlace(const QWidget &control)
+{
+    const QStyle *style = control.style();
+    const int mnemonic = style->styleHint(QStyle::SH_UnderlineShortcut, nullptr, &control)
+        ? Qt::TextShowMnemonic
+        : Qt::TextHideMnemonic;
+    if (auto *label = qobject_cast<const QLabel *>(&control))
+        return { label->contentsRect(),
+                 int(QStyle::visualAlignment(label->layoutDirection(), label->alignment()))
+                     | mnemonic };
+    if (auto *button = qobject_cast<const QAbstractButton *>(&control); button
+        && (qobject_cast<const QCheckBox *>(button)
+            || qobject_cast<const QRadioButton *>(button))) {
+        QStyleOptionButton option;
+        option.initFrom(button);
+        option.text = button->text();
+        const bool check = qobject_cast<const QCheckBox *>(button);
+        const QRect rect = style->subElementRect(
+            check ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, button);
+        return { rect,
+                 int(QStyle::visualAlignment(button->layoutDirection(),
+                                             Qt::AlignLeft | Qt::AlignVCenter))
+                     | mnemonic };
+    }
+    if (auto *group = qobject_cast<const QGroupBox *>(&control)) {
+        QStyleOptionGroupBox option;
+        option.initFrom(group);
+        option.text = group->title();
+        option.lineWidth = 1;
+        option.textAlignment = group->alignment();
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        return { style->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel,
+                                       group),
+                 int(Qt::AlignLeft | group->alignment()) | mnemonic };
+    }
+    return {};
+}
+
+// The pixels a caption's text covers when drawn, without the clipping to its
+// control that would hide what overflows, in the control's coordinates: the
+// glyphs of whichever font draws them, so a fallback font's taller Thai or
+// Devanagari marks and Hangul count as they show.
+inline QRect DrawnCaption(const QWidget &control)
+{
+    const auto [place, flags] = CaptionPlace(control);
+    const QString text = Caption(control);
+    if (place.isEmpty() || text.isEmpty())
+        return {};
+    const int margin = 2 * place.height() + 2 * control.fontMetrics().height();
+    QImage image(place.size() + QSize(2 * margin, 2 * margin), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setFont(control.font());
+    painter.setLayoutDirection(control.layoutDirection());
+    painter.setPen(Qt::black);
+    painter.drawText(QRect(QPoint(margin, margin), place.size()), flags, text);
+    painter.end();
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            // Past the edge of a glyph's outline, anti-aliasing leaves pixels
+            // too faint to show; half covered is ink.
+            if (qAlpha(line[x]) < 128)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0)
+        return {};
+    return QRect(QPoint(left, top), QPoint(right, bottom))
+        .translated(place.topLeft() - QPoint(margin, margin));
+}
+
+// The part of a control that shows something, in its parent's coordinates: a
+// box or button all of it, a caption its line of text, centred as Qt draws
+// it, and every pixel its glyphs cover, so captions whose controls touch as
+// drawn in the form may still not overlap.
+inline QRect Ink(const QWidget &control)
+{
+    const bool caption = qobject_cast<const QLabel *>(&control)
+        || qobject_cast<const QRadioButton *>(&control)
+        || qobject_cast<const QCheckBox *>(&control);
+    if (caption) {
+        const int height = control.fontMetrics().height();
+        const QRect r = control.geometry();
+        return QRect(r.x(), r.y() + (r.height() - height) / 2, r.width(), height)
+            | DrawnCaption(control).translated(r.topLeft());
+    }
+    return control.geometry();
 }
 
 // The widest text each box must show whole: a full-length password, the
@@ -352,11 +434,23 @@ inline void VerifyFits(const QWidget &control)
         QVERIFY2(control.sizeHint().width() <= control.width(), qPrintable(name));
     } else if (qobject_cast<const QGroupBox *>(&control)) {
         QVERIFY2(control.minimumSizeHint().width() <= control.width(), qPrintable(name));
-        // The title's line lies above every control of the group.
-        for (const QWidget *child : control.findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
-            QVERIFY2(child->y() >= metrics.height(),
+        // The title's line, and every pixel of its glyphs, lies above every
+        // control of the group.
+        const QRect title = DrawnCaption(control);
+        for (const QWidget *child : control.findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QVERIFY2(child->y() >= metrics.height() && !title.intersects(Ink(*child)),
                      qPrintable(name + QStringLiteral(" title over ") + child->objectName()));
+        }
     }
+    // No glyph is cut off at the control's top or bottom edge (its width is
+    // the caption's own, checked above).
+    const QRect drawn = DrawnCaption(control);
+    QVERIFY2(drawn.isNull() || (drawn.top() >= 0 && drawn.bottom() < control.height()),
+             qPrintable(name
+                        + QStringLiteral(": glyphs from %1 to %2 in a height of %3")
+                              .arg(drawn.top())
+                              .arg(drawn.bottom())
+                              .arg(control.height())));
 }
 
 } // namespace WindowChecksDetail

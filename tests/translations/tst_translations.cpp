@@ -28,7 +28,7 @@ class TestTranslations : public QObject
     }
 
 private slots:
-    void cleanup() { InstallTranslations(*qApp, QLocale::c()); }
+    void cleanup() { InstallTranslations(*qApp, { QStringLiteral("C") }); }
 
     // Every catalogue the build knows is built in.
     void shipped()
@@ -51,7 +51,7 @@ private slots:
         QTest::addRow("en, 1") << "en_GB" << 1.0 << "about 1 bit of entropy";
         QTest::addRow("en, 2") << "en_GB" << 2.0 << "about 2 bits of entropy";
         QTest::addRow("en, 39") << "en_GB" << 39.3 << "about 39 bits of entropy";
-        QTest::addRow("fi, 39: no catalogue") << "fi_FI" << 39.3 << "about 39 bits of entropy";
+        QTest::addRow("hr, 39: no catalogue") << "hr_HR" << 39.3 << "about 39 bits of entropy";
         QTest::addRow("sv, below 1") << "sv_SE" << 0.4 << "mindre än 1 bit entropi";
         QTest::addRow("sv, 1") << "sv_SE" << 1.0 << "cirka 1 bit entropi";
         QTest::addRow("sv, 2") << "sv_SE" << 2.0 << "cirka 2 bitar entropi";
@@ -78,16 +78,35 @@ private slots:
         QTest::addRow("ar, 39") << "ar" << 39.3 << "نحو 39 بتًا من الإنتروبيا";
         QTest::addRow("ar, 101") << "ar_SA" << 101.0 << "نحو 101 بت من الإنتروبيا";
         QTest::addRow("ar, 110") << "ar_SA" << 110.0 << "نحو 110 بتات من الإنتروبيا";
+        QTest::addRow("cs, 2") << "cs_CZ" << 2.0 << "přibližně 2 bity entropie";
+        QTest::addRow("cs, 5") << "cs_CZ" << 5.0 << "přibližně 5 bitů entropie";
+        QTest::addRow("lt, 21") << "lt_LT" << 21.0 << "maždaug 21 bitas entropijos";
+        QTest::addRow("lt, 12") << "lt_LT" << 12.0 << "maždaug 12 bitų entropijos";
+        // Four forms: by the last two digits, 01, 02, 03 and 04, the rest.
+        QTest::addRow("sl, 101") << "sl_SI" << 101.0 << "približno 101 bit entropije";
+        QTest::addRow("sl, 102") << "sl_SI" << 102.0 << "približno 102 bita entropije";
+        QTest::addRow("sl, 3") << "sl_SI" << 3.0 << "približno 3 biti entropije";
+        QTest::addRow("sl, 39") << "sl_SI" << 39.3 << "približno 39 bitov entropije";
+        // From 20, "de" before the noun; 102 is back to its tens' form.
+        QTest::addRow("ro, 19") << "ro_RO" << 19.0 << "aproximativ 19 biți de entropie";
+        QTest::addRow("ro, 20") << "ro_RO" << 20.0 << "aproximativ 20 de biți de entropie";
+        QTest::addRow("ro, 102") << "ro_RO" << 102.0 << "aproximativ 102 biți de entropie";
+        QTest::addRow("he, 2") << "he_IL" << 2.0 << "אנטרופיה של כ־2 סיביות";
+        // Persian and Hindi keep the digits 0 to 9 the length box shows.
+        QTest::addRow("fa, 39") << "fa_IR" << 39.3 << "حدود 39 بیت آنتروپی";
+        QTest::addRow("hi, 39") << "hi_IN" << 39.3 << "लगभग 39 बिट एन्ट्रॉपी";
         // One form.
         QTest::addRow("ja, 39") << "ja_JP" << 39.3 << "エントロピー約 39 ビット";
         QTest::addRow("zh_CN, 170") << "zh_CN" << 170.0 << "约 170 比特熵";
+        QTest::addRow("ko, 39") << "ko_KR" << 39.3 << "엔트로피 약 39비트";
+        QTest::addRow("th, 39") << "th_TH" << 39.3 << "เอนโทรปีประมาณ 39 บิต";
     }
     void strengthHint()
     {
         QFETCH(QString, locale);
         QFETCH(double, bits);
         QFETCH(QString, hint);
-        InstallTranslations(*qApp, QLocale(locale));
+        InstallTranslations(*qApp, { locale });
         QCOMPARE(DescribeStrength(QStringLiteral("x"), bits), hint);
     }
 
@@ -101,10 +120,13 @@ private slots:
         QTest::addRow("de") << "de_DE" << true;
         QTest::addRow("ar") << "ar_EG" << true;
         QTest::addRow("ja") << "ja_JP" << true;
+        QTest::addRow("he") << "he_IL" << true;
+        QTest::addRow("ko") << "ko_KR" << true;
+        QTest::addRow("zh_HK: Traditional Chinese") << "zh_HK" << true;
         QTest::addRow("en") << "en_US" << false;
-        // Debian ships Qt's Finnish, but a window without our catalogue keeps
+        // Debian ships Qt's Croatian, but a window without our catalogue keeps
         // Qt's texts English too rather than mixing two languages.
-        QTest::addRow("fi") << "fi_FI" << false;
+        QTest::addRow("hr") << "hr_HR" << false;
     }
     void qtCatalogue()
     {
@@ -112,7 +134,7 @@ private slots:
         QFETCH(bool, translated);
         const QStringList english = ContextMenu();
         QVERIFY(english.contains(QStringLiteral("Select All")));
-        InstallTranslations(*qApp, QLocale(locale));
+        InstallTranslations(*qApp, { locale });
         const QStringList shown = ContextMenu();
         QCOMPARE(shown.size(), english.size());
         for (qsizetype i = 0; i < shown.size(); ++i) {
@@ -123,44 +145,126 @@ private slots:
         }
     }
 
-    // The language the programs take from the environment: run by ctest
-    // under each setting it names (tests/common/CMakeLists.txt).
-    void systemLocale()
+    // The catalogue each language name gives, as LANGUAGE, LC_ALL,
+    // LC_MESSAGES or LANG may write it: the region's own, else the nearest in
+    // the same language and script, else none (docs/languages.md says why).
+    void catalogueFor_data()
     {
-        const QString expected = qEnvironmentVariable("QUORVEL_EXPECTED_HINT");
-        if (expected.isEmpty())
-            QSKIP("run by ctest with a language in the environment");
-        InstallTranslations(*qApp);
-        QCOMPARE(DescribeStrength(QStringLiteral("x"), 39), expected);
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("catalogue");
+        QTest::addRow("sv") << "sv"
+                            << "sv";
+        QTest::addRow("codeset") << "de_DE.UTF-8"
+                                 << "de";
+        QTest::addRow("another region") << "de_AT.UTF-8"
+                                        << "de";
+        QTest::addRow("tag") << "zh-Hant-HK"
+                             << "zh_TW";
+        QTest::addRow("en") << "en_GB.UTF-8"
+                            << "en";
+        QTest::addRow("en with a modifier") << "en@quot"
+                                            << "en";
+        QTest::addRow("C") << "C.UTF-8"
+                           << "en";
+        QTest::addRow("POSIX") << "POSIX"
+                               << "en";
+        QTest::addRow("hr: no catalogue") << "hr_HR.UTF-8"
+                                          << "";
+        QTest::addRow("no language") << "xx_YY"
+                                     << "";
+        QTest::addRow("empty") << ""
+                               << "";
+        QTest::addRow("pt_BR") << "pt_BR.UTF-8"
+                               << "pt_BR";
+        QTest::addRow("pt_PT") << "pt_PT.UTF-8"
+                               << "pt_PT";
+        QTest::addRow("pt alone: Portugal's") << "pt"
+                                              << "pt_PT";
+        QTest::addRow("pt_AO: Portugal's") << "pt_AO.UTF-8"
+                                           << "pt_PT";
+        QTest::addRow("zh alone: Simplified") << "zh"
+                                              << "zh_CN";
+        QTest::addRow("zh_SG: Simplified") << "zh_SG.UTF-8"
+                                           << "zh_CN";
+        QTest::addRow("zh_HK: Traditional") << "zh_HK.UTF-8"
+                                            << "zh_TW";
+        QTest::addRow("zh_MO: Traditional") << "zh_MO"
+                                            << "zh_TW";
+        QTest::addRow("sr") << "sr_RS.UTF-8"
+                            << "sr";
+        QTest::addRow("sr@latin: no Latin catalogue") << "sr@latin"
+                                                      << "";
+        QTest::addRow("sr_RS@latin") << "sr_RS.UTF-8@latin"
+                                     << "";
+        QTest::addRow("sr_ME: written in Latin") << "sr_ME.UTF-8"
+                                                 << "";
+        QTest::addRow("sr-Latn") << "sr-Latn-RS"
+                                 << "";
+        QTest::addRow("nb") << "nb_NO.UTF-8"
+                            << "nb";
+        QTest::addRow("no: Bokmål") << "no_NO.UTF-8"
+                                    << "nb";
+        QTest::addRow("nn: Bokmål") << "nn_NO.UTF-8"
+                                    << "nb";
+        QTest::addRow("iw: Hebrew's old code") << "iw_IL"
+                                               << "he";
+        QTest::addRow("ca@valencia") << "ca_ES.UTF-8@valencia"
+                                     << "ca";
+    }
+    void catalogueFor()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, catalogue);
+        QCOMPARE(CatalogueFor(name, ShippedLanguages()), catalogue);
     }
 
-    // Arabic lays the windows out right to left, and the next language back
-    // left to right again.
+    // The language the programs take from the environment, and that its
+    // catalogue is the one in use: run by ctest under each setting it names
+    // (tests/translations/CMakeLists.txt).
+    void systemLocale()
+    {
+        const QString expected = qEnvironmentVariable("QUORVEL_EXPECTED_LANGUAGE");
+        if (expected.isEmpty())
+            QSKIP("run by ctest with a language in the environment");
+        const QString english = DescribeStrength(QStringLiteral("x"), 39);
+        QCOMPARE(InstallTranslations(*qApp), expected);
+        QCOMPARE(DescribeStrength(QStringLiteral("x"), 39) != english,
+                 expected != QLatin1String("en"));
+    }
+
+    // Arabic, Persian and Hebrew lay the windows out right to left, every
+    // other language left to right, each straight after the other direction.
     void layoutDirection_data()
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<Qt::LayoutDirection>("direction");
-        QTest::addRow("ar") << "ar_EG" << Qt::RightToLeft;
-        QTest::addRow("ja") << "ja_JP" << Qt::LeftToRight;
-        QTest::addRow("fi: no catalogue") << "fi_FI" << Qt::LeftToRight;
+        const QStringList rightToLeft { "ar", "fa", "he" };
+        for (const QString &language : ShippedLanguages())
+            QTest::addRow("%s", qPrintable(language))
+                << language << (rightToLeft.contains(language) ? Qt::RightToLeft : Qt::LeftToRight);
+        QTest::addRow("hr: no catalogue") << "hr_HR" << Qt::LeftToRight;
     }
     void layoutDirection()
     {
         QFETCH(QString, locale);
         QFETCH(Qt::LayoutDirection, direction);
-        InstallTranslations(*qApp, QLocale(QStringLiteral("ar")));
-        InstallTranslations(*qApp, QLocale(locale));
+        const bool leftToRight = direction == Qt::LeftToRight;
+        InstallTranslations(*qApp, { QString::fromLatin1(leftToRight ? "he" : "sv") });
+        QCOMPARE(QGuiApplication::layoutDirection() == Qt::LeftToRight, !leftToRight);
+        InstallTranslations(*qApp, { locale });
         QCOMPARE(QGuiApplication::layoutDirection(), direction);
     }
 
-    // A second call replaces the first language rather than stacking on it.
+    // A second call replaces the first language rather than stacking on it,
+    // and a list is followed down to its first language with a catalogue.
     void replacesEarlierLanguage()
     {
-        InstallTranslations(*qApp, QLocale(QStringLiteral("de")));
-        InstallTranslations(*qApp, QLocale(QStringLiteral("sv")));
+        QCOMPARE(InstallTranslations(*qApp, { QStringLiteral("de") }), QStringLiteral("de"));
+        QCOMPARE(InstallTranslations(*qApp, { QStringLiteral("hr"), QStringLiteral("sv") }),
+                 QStringLiteral("sv"));
         QCOMPARE(DescribeStrength(QStringLiteral("x"), 39),
                  QStringLiteral("cirka 39 bitar entropi"));
-        InstallTranslations(*qApp, QLocale(QStringLiteral("fi")));
+        QCOMPARE(InstallTranslations(*qApp, { QStringLiteral("hr") }), QStringLiteral("en"));
         QCOMPARE(DescribeStrength(QStringLiteral("x"), 39),
                  QStringLiteral("about 39 bits of entropy"));
     }
