@@ -38,7 +38,7 @@ FUZZ_SECONDS ?= 60
 RELEASE ?= trixie
 RELEASE_USER ?=
 
-.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost odds-table screenshots install package package-check release-test sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost odds-table screenshots install dist package package-check release-test sanitize fuzz clean
 
 all: build
 
@@ -82,9 +82,9 @@ keeper-cost: deps
 	cmake --build --preset default
 	bench/keeper-cost build $(KEEPER_BEFORE)
 
-# The README's table of the odds, from the figures the code computes.
+# The user's manual's table of the odds, from the figures the code computes.
 odds-table: build
-	scripts/odds-table build README.md
+	scripts/odds-table build docs/manual.md
 
 # The pictures in docs/, taken on a private X server: at Qt's default font, at
 # 14 pt, and at the defaults of KDE Plasma (Noto Sans 10 pt) and of GNOME
@@ -119,10 +119,16 @@ screenshots: build
 install: build
 	cmake --install build --prefix "$(PREFIX)"
 
-# The Debian source and binary packages, built from debian/ by
-# dpkg-buildpackage -us -uc as a packager builds them, in build/package.
-package: deps
-	scripts/debian-package build/package
+# The release tarball of the commit checked out and its SHA-256 sum, in
+# build/dist: the same bytes every time (docs/packaging.md).
+dist:
+	rm -rf build/dist
+	scripts/dist build/dist
+
+# The Debian source and binary packages, built from that tarball and debian/
+# by dpkg-buildpackage -us -uc as a packager builds them, in build/package.
+package: deps dist
+	scripts/debian-package build/dist/quorvel-*.tar.gz build/package
 
 # Two builds from fresh clones must be the same bytes; then the package's
 # hardening, and the package installed, started and judged by lintian on a

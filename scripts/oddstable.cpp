@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Prints the strength of the README's typical settings in both editions, one
+// Prints the strength of the manual's typical settings in both editions, one
 // line per setting: label, then bits and length of the main edition, then of
 // the first edition, separated by tabs; scripts/odds-table makes the table.
 

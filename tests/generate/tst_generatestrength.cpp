@@ -109,8 +109,8 @@ private slots:
     }
     void againstMeasured() { CheckRowMeasured(Walked, PasswordStrength, MakePassword); }
 
-    // The figures the README gives in words.
-    void readmeFigures()
+    // The figures the user's manual gives in words.
+    void manualFigures()
     {
         // A character of the default list: about 5.07 bits, where equal odds
         // for its 35 characters would give log2 35, about 5.13.

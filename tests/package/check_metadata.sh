@@ -16,7 +16,7 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 # - AppStream 0.16 (Debian 12) does not know <developer> yet, which AppStream
 #   1.0 (Debian 13) reads; 0.16 reads the <developer_name> beside it, which
 #   1.0 calls deprecated;
-# - the project has no homepage yet (the README says so), and AppStream 1.0
+# - the project has no homepage yet (docs/packaging.md says so), and AppStream 1.0
 #   asks for one; an invented address would send users nowhere.
 known='^(W|I): [a-z]+:[0-9~]+: (cid-desktopapp-is-not-rdns [a-z]+|unknown-tag developer|developer-name-tag-deprecated|url-homepage-missing)$'
 summaries=() comments=()

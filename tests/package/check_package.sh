@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source and binary packages from the tree as a packager
-# would (scripts/debian-package, with the nocheck profile: the tests are not
-# built, so the build without them is tried too), and checks what a user and
-# a distribution would get: cmake --install's files, the package's files in
-# their places, its fields and the dependencies apt will pull in, the debug
-# symbols package and the source package.
+# would, from its release tarball (scripts/dist --worktree, then
+# scripts/debian-package, with the nocheck profile: the tests are not built,
+# so the build without them is tried too), and checks what a user and a
+# distribution would get: cmake --install's files, the package's files in
+# their places, its documents and the manual pages' references to them, its
+# fields and the dependencies apt will pull in, the debug symbols package and
+# the source package.
 #   check_package.sh SOURCE_DIR OUTDIR
 set -euo pipefail
 src=$1 out=$2
 mkdir -p "$(dirname "$out")"
-DEB_BUILD_PROFILES=nocheck DEB_BUILD_OPTIONS=nocheck "$src/scripts/debian-package" "$out" \
+{ rm -rf "$out.dist" && "$src/scripts/dist" --worktree "$out.dist" &&
+    DEB_BUILD_PROFILES=nocheck DEB_BUILD_OPTIONS=nocheck \
+        "$src/scripts/debian-package" "$out.dist"/quorvel-*.tar.gz "$out"; } \
     >"$out.log" 2>&1 || { tail -n 60 "$out.log"; exit 1; }
 version=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Version)
 arch=$(dpkg --print-architecture)
@@ -50,10 +54,19 @@ for path in $expected /usr/share/doc/quorvel/copyright /usr/share/doc/quorvel/ch
     case $path in /usr/share/man/*) path=$path.gz ;; esac
     grep -qxF "$path" <<<"$files" || fail "missing $path"
 done
-# The licence and changelog once, as debhelper installs them.
-docs=$(grep '^/usr/share/doc/quorvel/.' <<<"$files" | tr '\n' ' ')
-[ "$docs" = "/usr/share/doc/quorvel/changelog.Debian.gz /usr/share/doc/quorvel/copyright " ] \
+# The licence and changelog once, as debhelper installs them, and the user's
+# manual, the release notes and the security policy (compressed when large).
+docs=$(grep '^/usr/share/doc/quorvel/.' <<<"$files" | sed 's/\.gz$//' | LC_ALL=C sort | tr '\n' ' ')
+[ "$docs" = "/usr/share/doc/quorvel/NEWS /usr/share/doc/quorvel/SECURITY.md /usr/share/doc/quorvel/changelog.Debian /usr/share/doc/quorvel/copyright /usr/share/doc/quorvel/manual.md " ] \
     || fail "documents: $docs"
+# Every document a manual page sends the reader to is there, by that name.
+for page in "$src"/docs/*.1; do
+    named=$(grep -o '/usr/share/doc/quorvel/[A-Za-z0-9._-]*' "$page" | sort -u)
+    [ -n "$named" ] || fail "$(basename "$page") names no document in /usr/share/doc/quorvel/"
+    for path in $named; do
+        grep -qxF "$path" <<<"$files" || fail "$(basename "$page") names $path, which the package does not hold"
+    done
+done
 # Nothing of the build, tests or benchmarks, and nothing outside /usr.
 if grep -vE '^/(usr/((bin|libexec|share)(/.*)?)?)?$' <<<"$files" | grep -q .; then
     fail "files outside /usr/bin, /usr/libexec, /usr/share"
@@ -103,7 +116,7 @@ debug=$(dpkg-deb -c "$dbgsym" | grep -c '/usr/lib/debug/\.build-id/.*\.debug$' |
 [ "$debug" -eq 3 ] || fail "$debug programs' debug symbols in $(basename "$dbgsym"), not 3"
 # The source package: the upstream tarball holds no debian/, which comes apart.
 grep -qx 'Format: 3.0 (quilt)' "$dsc" || fail "source format: $(grep '^Format' "$dsc")"
-tar -tf "$out"/quorvel_*.orig.tar.xz | grep -q '^[^/]*/debian/' && fail "debian/ in the upstream tarball"
+tar -tf "$out"/quorvel_*.orig.tar.gz | grep -q '^[^/]*/debian/' && fail "debian/ in the upstream tarball"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "package ok: $(basename "$deb"), $(wc -l <<<"$files") entries; $(basename "$dsc")"

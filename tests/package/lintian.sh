@@ -15,7 +15,7 @@ deb=$what
 suppress=out-of-date-standards-version
 # Debian 13's lintian has AppStream 1.0 validate the store metadata, which
 # warns that the ids are not reverse-DNS names (the project owns no domain)
-# and that no homepage is named (the project has none yet, as the README
+# and that no homepage is named (the project has none yet, as docs/packaging.md
 # says), and reports appstream-metadata-validation-failed. Debian 12's lintian
 # does not know that tag and refuses an override of it in the package. So a
 # lintian that knows the tag leaves it out here, once the validator is seen to

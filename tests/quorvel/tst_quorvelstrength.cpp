@@ -119,9 +119,9 @@ private slots:
     }
     void againstMeasured() { CheckRowMeasured(Walked, PasswordStrength, MakePassword); }
 
-    // The figure the README gives in words: about 5.07 bits for a character
+    // The figure the user's manual gives in words: about 5.07 bits for a character
     // of the default list, lowercased.
-    void readmeFigures()
+    void manualFigures()
     {
         const double perCharacter = PasswordStrength(1, DefaultChars, Casing::Lowercase).bits;
         QCOMPARE(std::round(perCharacter * 100) / 100, 5.07);

@@ -13,7 +13,7 @@
 
 // What both windows' password box says of the password a press made, as its
 // tooltip and accessible description, for the settings of each row. The
-// figures are those of the README's table where a row is in it.
+// figures are those of the user's manual's table where a row is in it.
 inline void AddStrengthHintRows()
 {
     QTest::addColumn<QString>("length");
