@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Не е създадена парола; буферът за обмен не е променен</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Не е създадена нова парола; предишната е копирана отново в буфера за обмен</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>No s&apos;ha generat cap contrasenya; el porta-retalls no ha canviat</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>No s&apos;ha generat cap contrasenya nova; s&apos;ha tornat a copiar l&apos;anterior al porta-retalls</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

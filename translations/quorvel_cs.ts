@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Heslo nebylo vytvořeno; obsah schránky se nezměnil</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nové heslo nebylo vytvořeno; předchozí bylo znovu zkopírováno do schránky</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

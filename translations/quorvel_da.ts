@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Ingen adgangskode lavet; udklipsholderen er uændret</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Ingen ny adgangskode lavet; den forrige er kopieret til udklipsholderen igen</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

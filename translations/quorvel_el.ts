@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Δεν δημιουργήθηκε κωδικός πρόσβασης· το πρόχειρο δεν άλλαξε</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Δεν δημιουργήθηκε νέος κωδικός πρόσβασης· ο προηγούμενος αντιγράφηκε ξανά στο πρόχειρο</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

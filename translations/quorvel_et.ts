@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Parooli ei loodud; lõikepuhvri sisu jäi samaks</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Uut parooli ei loodud; eelmine kopeeriti uuesti lõikepuhvrisse</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>گذرواژه‌ای ساخته نشد؛ تخته‌یادداشت تغییری نکرد</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>گذرواژهٔ جدیدی ساخته نشد؛ گذرواژهٔ قبلی دوباره در تخته‌یادداشت رونوشت شد</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

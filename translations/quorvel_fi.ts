@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Salasanaa ei luotu; leikepöytä on ennallaan</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Uutta salasanaa ei luotu; edellinen kopioitu uudelleen leikepöydälle</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

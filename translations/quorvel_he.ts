@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>לא נוצרה ססמה; לוח הגזירים לא השתנה</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>לא נוצרה ססמה חדשה; הססמה הקודמת הועתקה שוב ללוח הגזירים</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

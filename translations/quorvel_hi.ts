@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>कोई पासवर्ड नहीं बना; क्लिपबोर्ड में कोई बदलाव नहीं हुआ</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>कोई नया पासवर्ड नहीं बना; पिछला पासवर्ड फिर से क्लिपबोर्ड में कॉपी किया गया</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

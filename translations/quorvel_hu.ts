@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Nem készült jelszó; a vágólap változatlan</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nem készült új jelszó; az előző jelszó ismét a vágólapra másolva</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Tidak ada kata sandi yang dibuat; papan klip tidak berubah</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Tidak ada kata sandi baru yang dibuat; kata sandi sebelumnya disalin lagi ke papan klip</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

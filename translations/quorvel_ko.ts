@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>암호를 만들지 않았습니다. 클립보드는 그대로입니다</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>새 암호를 만들지 않았습니다. 이전 암호를 클립보드에 다시 복사했습니다</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

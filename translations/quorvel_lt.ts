@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Slaptažodis nesukurtas; iškarpinės turinys nepakeistas</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Naujas slaptažodis nesukurtas; ankstesnis vėl nukopijuotas į iškarpinę</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

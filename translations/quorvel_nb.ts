@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Ikke noe passord laget; utklippstavlen er uendret</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Ikke noe nytt passord laget; det forrige er kopiert til utklippstavlen igjen</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Nenhuma palavra-passe gerada; a área de transferência não foi alterada</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nenhuma palavra-passe nova gerada; a anterior foi novamente copiada para a área de transferência</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Nicio parolă generată; clipboardul a rămas neschimbat</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nicio parolă nouă generată; cea anterioară a fost copiată din nou în clipboard</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Heslo nebolo vytvorené; obsah schránky sa nezmenil</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Nové heslo nebolo vytvorené; predchádzajúce bolo znova skopírované do schránky</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Geslo ni bilo ustvarjeno; vsebina odložišča je nespremenjena</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Novo geslo ni bilo ustvarjeno; prejšnje je znova kopirano v odložišče</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Лозинка није направљена; садржај оставе није промењен</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Нова лозинка није направљена; претходна је поново копирана у оставу</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

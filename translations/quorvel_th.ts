@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>ไม่ได้สร้างรหัสผ่าน คลิปบอร์ดไม่มีการเปลี่ยนแปลง</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>ไม่ได้สร้างรหัสผ่านใหม่ คัดลอกรหัสผ่านเดิมไปยังคลิปบอร์ดอีกครั้งแล้ว</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

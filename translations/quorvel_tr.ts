@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Parola oluşturulmadı; pano değişmedi</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Yeni parola oluşturulmadı; önceki parola panoya yeniden kopyalandı</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

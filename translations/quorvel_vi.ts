@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>Không có mật khẩu nào được tạo; bảng nháp không thay đổi</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>Không có mật khẩu mới nào được tạo; đã sao chép lại mật khẩu trước đó vào bảng nháp</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>

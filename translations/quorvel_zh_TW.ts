@@ -11,6 +11,10 @@
         <source>No password made; the clipboard is unchanged</source>
         <translation>未產生密碼；剪貼簿維持不變</translation>
     </message>
+    <message>
+        <source>No new password made; the previous one copied to the clipboard again</source>
+        <translation>未產生新密碼；已將上一組密碼再次複製到剪貼簿</translation>
+    </message>
 </context>
 <context>
     <name>QGuiApplication</name>
