@@ -113,7 +113,11 @@ if [[ $session == x11 ]]; then
     e2e_start_program "$program"
     e2e_find_window
 else
-    "$program" >/dev/null 2>&1 &
+    # The window's selection requests (a source, or nil for an emptied
+    # clipboard), and nothing else of its protocol log.
+    WAYLAND_DEBUG=client "$program" >/dev/null \
+        2> >(grep --line-buffered -oE 'wl_data_device[@#][0-9]+\.set_selection\([^,]*' \
+            >"$E2E_TMP/selection.log") &
     E2E_PROGRAM_PID=$!
     sleep 3
 fi
@@ -140,5 +144,9 @@ history_kept=no
 history_has_earlier && history_kept=yes
 e2e_log "presses: $presses, lost: $lost (Klipper's earlier copy: $restored, empty: $empty," \
     "no new password: $stale); the earlier copy still tops the history: $history_kept"
+if [[ $session == kwin ]]; then
+    e2e_log "the window's set_selection requests: $(grep -c . "$E2E_TMP/selection.log")," \
+        "of them emptying the clipboard: $(grep -c 'nil' "$E2E_TMP/selection.log")"
+fi
 stop_all
 e2e_finish
