@@ -11,6 +11,8 @@
 #   kwin: a headless KWin, Klipper as its Wayland client, keys through its
 #         fake input (KWINKEYS, the e2e_kwinkeys helper), reads with wl-paste
 #         (data-control).
+# Needs plasma-workspace (Klipper) and, for kwin, qtwayland5 (Klipper is a
+# Qt 5 program); neither is in the Makefile's lists, since no test uses them.
 set -euo pipefail
 source "$(dirname "$0")/../tests/e2e/harness.sh"
 
