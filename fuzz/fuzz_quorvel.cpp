@@ -6,7 +6,7 @@
 // Input layout:
 //   byte 0      bit 0 "Any character"; bits 1-2 and 3-4 the lowercase and
 //               uppercase boxes (0 unchecked, 1 grayed, 2 or 3 checked);
-//               bit 5 a clipboard that throws on clearing and on filling
+//               bit 5 a clipboard that throws on filling
 //   4 texts     length box (cut to the box's 2 characters), allowed
 //               characters, previous password, clipboard (see fuzzinput.h)
 //   the rest    the random source: 32-bit values, little-endian
@@ -43,7 +43,6 @@ void CheckPress(const ControlState &before, const FakeQuorvelControls &controls)
     const bool noCaseBox = before.lower == Qt::Unchecked && before.upper == Qt::Unchecked;
     Require(after.lower == (noCaseBox ? Qt::Checked : before.lower),
             "lowercase box ticked only when no box was");
-    // Refused as a whole: clearing and filling both throw.
     const bool copied
         = !controls.failing.contains(u"putSecretOnClipboard") && !after.password.isEmpty();
     Require(after.clipboard == (copied ? after.password : before.clipboard),
@@ -85,8 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     FakeQuorvelControls controls(press.state);
     controls.setLengthText(press.state.length); // the box keeps 2 characters, pasted or not
     if (!press.clipboardWorks)
-        controls.failing = QStringList { QStringLiteral("clearClipboard"),
-                                         QStringLiteral("putSecretOnClipboard") };
+        controls.failing = QStringList { QStringLiteral("putSecretOnClipboard") };
 
     ByteRandom random(input.rest(), input.restSize());
     const ControlState before = controls.state;

@@ -11,24 +11,9 @@
 #include "window/keyboardfocus.h"
 #include "window/typedkey.h"
 
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QKeyEvent>
 
 namespace quorvel {
-
-namespace {
-
-// The first edition's view of its form adds emptying the clipboard.
-class WindowControls final : public FormControls<QuorvelControls, Ui::frmMain>
-{
-public:
-    using FormControls::FormControls;
-
-    void clearClipboard() override { QGuiApplication::clipboard()->clear(); }
-};
-
-} // namespace
 
 TfrmMain::TfrmMain(QWidget *parent)
     : QWidget(parent)
@@ -63,7 +48,7 @@ void TfrmMain::FormLoad()
 
 void TfrmMain::cmdOKClick()
 {
-    WindowControls controls(*ui);
+    FormControls<QuorvelControls, Ui::frmMain> controls(*ui);
     const bool drawn = RunQuorvelCommand(controls, SystemRandom());
     ShowStrength(*ui->txtPassword, StrengthHint(controls));
     // A length that is no number copies the password the box still shows.

@@ -82,10 +82,12 @@ bool RunQuorvelCommand(QuorvelControls &controls, RandomSource &random)
     // had on the clipboard stays there.
     bool copy = false;
     Resume([&] { copy = !controls.passwordText().isEmpty(); });
-    if (copy) {
-        Resume([&] { controls.clearClipboard(); });
+    // The password replaces the clipboard's content in one step. Emptied
+    // first, the clipboard would be empty for a moment that a desktop's
+    // clipboard manager answers by restoring an older entry, which can land
+    // after the password and replace it.
+    if (copy)
         Resume([&] { controls.putSecretOnClipboard(controls.passwordText()); });
-    }
     Resume([&] { controls.setGenerateEnabled(true); });
     return drawn;
 }

@@ -11,14 +11,9 @@ class RandomSource;
 
 namespace quorvel {
 
-// The first edition's press also empties the clipboard before filling it, as
-// a statement of its own. Any control may throw; the command then skips that
-// statement and goes on.
-class QuorvelControls : public Controls
-{
-public:
-    virtual void clearClipboard() = 0;
-};
+// The first edition's press asks nothing beyond every edition's controls.
+// Any control may throw; the command then skips that statement and goes on.
+using QuorvelControls = Controls;
 
 // One press of the first edition's button, statement by statement: each
 // statement reads the controls afresh, and one that fails is skipped while

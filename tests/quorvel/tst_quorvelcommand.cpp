@@ -124,39 +124,24 @@ private slots:
         QCOMPARE(RunQuorvelCommand(controls, random), drawn);
     }
 
-    void clipboardClearedAndFilledBeforeTheButtonReturns()
+    // One step: an emptied clipboard is a moment a clipboard manager refills.
+    void clipboardReplacedInOneStepBeforeTheButtonReturns()
     {
         FakeQuorvelControls controls { ControlState() };
         ScriptedRandom random(Codes("abcdefgh"));
         RunQuorvelCommand(controls, random);
-        QCOMPARE(controls.events, QStringList({ "disable", "clear", "put", "enable" }));
+        QCOMPARE(controls.events, QStringList({ "disable", "put", "enable" }));
     }
 
-    void failingStatementsSkipped_data()
+    void failingCopySkipped()
     {
-        QTest::addColumn<bool>("clearFails");
-        QTest::addColumn<bool>("putFails");
-        QTest::addColumn<QString>("clipboard");
-        QTest::addRow("clear fails, put still runs") << true << false << "abcdefgh";
-        QTest::addRow("put fails") << false << true << "";
-        QTest::addRow("both fail") << true << true << ControlState().clipboard;
-    }
-    void failingStatementsSkipped()
-    {
-        QFETCH(bool, clearFails);
-        QFETCH(bool, putFails);
-        QFETCH(QString, clipboard);
-
         FakeQuorvelControls controls { ControlState() };
-        if (clearFails)
-            controls.failing.append(QStringLiteral("clearClipboard"));
-        if (putFails)
-            controls.failing.append(QStringLiteral("putSecretOnClipboard"));
+        controls.failing.append(QStringLiteral("putSecretOnClipboard"));
         ScriptedRandom random(Codes("abcdefgh"));
         RunQuorvelCommand(controls, random);
         QCOMPARE(controls.state.password, QStringLiteral("abcdefgh"));
-        QCOMPARE(controls.state.clipboard, clipboard);
-        QCOMPARE(controls.events, QStringList({ "disable", "clear", "put", "enable" }));
+        QCOMPARE(controls.state.clipboard, ControlState().clipboard);
+        QCOMPARE(controls.events, QStringList({ "disable", "put", "enable" }));
         QVERIFY(controls.enabled);
     }
 };

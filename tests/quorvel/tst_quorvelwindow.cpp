@@ -210,12 +210,20 @@ private slots:
     void pressLandsOnTheClipboardAsASecret()
     {
         TfrmMain window;
-        QApplication::clipboard()->setText(QStringLiteral("before"));
+        QClipboard &clipboard = *QApplication::clipboard();
+        clipboard.setText(QStringLiteral("before"));
+        // Every content the clipboard passes through: an empty one between
+        // "before" and the password is a moment a clipboard manager refills.
+        QStringList passedThrough;
+        const QMetaObject::Connection watch = QObject::connect(
+            &clipboard, &QClipboard::dataChanged, [&] { passedThrough.append(clipboard.text()); });
         control<QPushButton>(window, "cmdOK")->click();
+        QObject::disconnect(watch);
         const QString password = control<QLineEdit>(window, "txtPassword")->text();
         QCOMPARE(password.size(), 8);
         QCOMPARE(password, password.toLower());
-        const QMimeData *data = QApplication::clipboard()->mimeData();
+        QVERIFY(passedThrough == QStringList { password });
+        const QMimeData *data = clipboard.mimeData();
         QVERIFY(data->text() == password);
         QCOMPARE(data->data("x-kde-passwordManagerHint"), QByteArray("secret"));
         QVERIFY(control<QPushButton>(window, "cmdOK")->isEnabled());
