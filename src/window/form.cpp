@@ -20,8 +20,10 @@ void SetUpFixedForm(QWidget &window, QPushButton &button, QLineEdit &password, Q
     // password would otherwise move to the other end.
     button.setLayoutDirection(Qt::LeftToRight);
     password.setLayoutDirection(Qt::LeftToRight);
-    ScaleLayoutToFonts(window, password, { { &chars, DefaultChars } });
+    // The painter first: an event filter installed later sees the box's
+    // events before it, and the font's choice waits for its first paint.
     DrawPasswordWithoutCopies(password);
+    ScaleLayoutToFonts(window, password, { { &chars, DefaultChars } });
     KeepTabStopOnCheckedChoice({ &any, &these });
 }
 
