@@ -161,7 +161,6 @@ public:
         return false;
     }
 
-private:
     void apply()
     {
         if (done)
@@ -175,6 +174,7 @@ private:
             PlaceScaled(window, drawn, needed);
     }
 
+private:
     QWidget &window;
     QLineEdit &box;
     const DrawnLayout drawn;
@@ -232,5 +232,10 @@ void ScaleLayoutToFonts(QWidget &window, QLineEdit &passwordBox,
     const qreal factor = LayoutScale(window, boxTexts);
     DrawnLayout drawn = Drawn(window);
     PlaceScaled(window, drawn, factor);
-    new PasswordFontWhenNeeded(window, passwordBox, std::move(drawn), factor);
+    auto *passwordFont = new PasswordFontWhenNeeded(window, passwordBox, std::move(drawn), factor);
+    // A desktop fixed-width font larger than the window's text needs a larger
+    // layout: chosen now, so that the window never grows on the screen.
+    if (QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF()
+        > window.font().pointSizeF())
+        passwordFont->apply();
 }
