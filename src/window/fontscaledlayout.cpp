@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStyle>
 #include <QTimer>
 #include <QWidget>
@@ -133,11 +132,11 @@ void PlaceScaled(QWidget &window, const DrawnLayout &drawn, qreal factor)
 // Finding and loading the password's font (a fontconfig match, then a second
 // font file with a fontconfig match of its own for how to render it) is most
 // of what the window adds to its form's start, and the box stays empty until
-// the first press: the font is
-// set once the box has been drawn for the first time, from the event loop
-// after that frame, or at once when the box is given text before then. Both
-// happen on the one thread of the window, so a press never finds the box
-// without it. The layout grows then if the font's lines need more room.
+// the first press: the font is set once the box has been drawn for the first
+// time, from the event loop after that frame, or at once when the box is
+// given text before then. Both happen on the one thread of the window, so a
+// press never finds the box without it. The layout grows then if the font's
+// lines need more room.
 class PasswordFontWhenNeeded final : public QObject
 {
 public:
