@@ -10,7 +10,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QStyle>
 #include <QTextLayout>
 #include <QTimer>
@@ -158,11 +157,11 @@ void PlaceScaled(QWidget &window, const DrawnLayout &drawn, qreal factor)
 // Finding and loading the password's font (a fontconfig match, then a second
 // font file with a fontconfig match of its own for how to render it) is most
 // of what the window adds to its form's start, and the box stays empty until
-// the first press: the font is
-// set once the box has been drawn for the first time, from the event loop
-// after that frame, or at once when the box is given text before then. Both
-// happen on the one thread of the window, so a press never finds the box
-// without it. The layout grows then if the font's lines need more room.
+// the first press: the font is set once the box has been drawn for the first
+// time, from the event loop after that frame, or at once when the box is
+// given text before then. Both happen on the one thread of the window, so a
+// press never finds the box without it. The layout grows then if the font's
+// lines need more room.
 class PasswordFontWhenNeeded final : public QObject
 {
 public:
@@ -186,7 +185,6 @@ public:
         return false;
     }
 
-private:
     void apply()
     {
         if (done)
@@ -200,6 +198,7 @@ private:
             PlaceScaled(window, drawn, needed);
     }
 
+private:
     QWidget &window;
     QLineEdit &box;
     const DrawnLayout drawn;
@@ -257,5 +256,10 @@ void ScaleLayoutToFonts(QWidget &window, QLineEdit &passwordBox,
     const qreal factor = LayoutScale(window, boxTexts);
     DrawnLayout drawn = Drawn(window);
     PlaceScaled(window, drawn, factor);
-    new PasswordFontWhenNeeded(window, passwordBox, std::move(drawn), factor);
+    auto *passwordFont = new PasswordFontWhenNeeded(window, passwordBox, std::move(drawn), factor);
+    // A desktop fixed-width font larger than the window's text needs a larger
+    // layout: chosen now, so that the window never grows on the screen.
+    if (QFontDatabase::systemFont(QFontDatabase::FixedFont).pointSizeF()
+        > window.font().pointSizeF())
+        passwordFont->apply();
 }

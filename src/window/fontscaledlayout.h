@@ -25,7 +25,8 @@ class QWidget;
 // The password box shows the password in a fixed-pitch font (FixedPitchFont
 // of the desktop's, never smaller than the window's own text) from the first
 // press on: it gets that font after the box is first drawn, from the event
-// loop, or as soon as it is given text, whichever comes first; the layout
+// loop, or as soon as it is given text, whichever comes first (before the
+// window shows when the desktop's fixed-width font is the larger); the layout
 // grows then if that font's lines need more room than the window's.
 void ScaleLayoutToFonts(QWidget &window, QLineEdit &passwordBox,
                         const QHash<const QWidget *, QString> &boxTexts = {});
