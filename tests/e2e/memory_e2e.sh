@@ -7,10 +7,16 @@
 # earlier password is left and the current one has at most one UTF-8 copy more
 # (libxcb's output queue, which no API clears); after the close the window is
 # gone and the keeper holds one UTF-16 copy and at most that one UTF-8 copy.
+# Rounds take turns at three lengths, since the allocator reuses a freed block
+# for one of the same size: a remnant may show at one length and not another.
+# Every other press, another program copies before the next press, so the
+# password box is the password's last holder when the press replaces it.
 # Passwords are compared inside memscan.py, which prints only counts. Another
-# user cannot read the memory of a program that is not dumpable, nor is a
-# build with AddressSanitizer's allocator measured: both skipped.
-# Usage: memory_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
+# user, or root without CAP_SYS_PTRACE (a container), cannot read the memory
+# of a program that is not dumpable, nor is a build with AddressSanitizer's
+# allocator measured: all skipped.
+# Usage: memory_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y, with
+# E2E_LENGTH_BOX the length box's middle ("X Y")
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 scanner="$(dirname "$0")/memscan.py"
@@ -36,6 +42,8 @@ fi
 # a remnant that shows that often with odds of about 1 in 40,000 (0.83^57).
 PRESSES=${MEMORY_PRESSES:-20}
 ROUNDS=${MEMORY_ROUNDS:-3}
+LENGTHS=(8 16 30)
+read -r -a length_box <<<"${E2E_LENGTH_BOX:?}"
 
 # Reads process PID's memory, runs the rest of the arguments (which may learn
 # a password by pasting it, after the memory was read), then counts each of
@@ -45,7 +53,13 @@ scan()
     local pid=$1 line
     shift
     coproc SCAN { exec python3 "$scanner" "$pid"; }
-    read -r line <&"${SCAN[0]}" || e2e_die "the memory of process $pid could not be read"
+    if ! read -r line <&"${SCAN[0]}"; then
+        local status=0
+        wait "$SCAN_PID" || status=$?
+        ((status == 77)) || e2e_die "the memory of process $pid could not be read"
+        e2e_log "skipped: root here may not read the memory of a program that is not dumpable"
+        exit 77
+    fi
     "$@"
     printf '%s\n' "${passwords[@]}" >&"${SCAN[1]}"
     exec {SCAN[1]}>&-
@@ -95,16 +109,19 @@ e2e_start_xvfb
 
 for ((round = 1; round <= ROUNDS; round++)); do
     passwords=() password=
+    length=${LENGTHS[(round - 1) % ${#LENGTHS[@]}]}
     e2e_start_program "$program"
     e2e_find_window
     window_pid=$E2E_PROGRAM_PID
+    e2e_set_length "${length_box[@]}" "$length"
 
     # The first press, measured before anything asked for the text: TARGETS
     # tells that it is on the clipboard without converting it.
     e2e_click "${button[@]}"
     e2e_wait_for secret_offered || e2e_die "the first press put nothing on the clipboard"
     scan "$window_pid" learn_password
-    describe "round $round, window after one press, before any paste"
+    ((${#password} == length)) || e2e_die "round $round: a password of ${#password} characters, not $length"
+    describe "round $round ($length characters), window after one press, before any paste"
     e2e_check "round $round: before a paste, the box's two UTF-16 copies and no UTF-8 one" \
         current_within 1 2 0
 
@@ -113,6 +130,11 @@ for ((round = 1; round <= ROUNDS; round++)); do
     # something reuses it, which may already be the next press.
     remnants=0 excess=0 most16=0 most8=0
     for ((press = 2; press <= PRESSES; press++)); do
+        # The window lets go of its clipboard copies; the box holds the last.
+        if ((press % 2 == 1)); then
+            password="copied by another program, press $press of round $round"
+            e2e_copy "$password"
+        fi
         e2e_press_button "${button[@]}" "press $press of round $round"
         passwords+=("$password")
         scan "$window_pid"
@@ -121,7 +143,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
         read -r u16 u8 < <(counts $((${#passwords[@]} - 1)))
         most16=$((u16 > most16 ? u16 : most16)) most8=$((u8 > most8 ? u8 : most8))
     done
-    describe "round $round, window after $PRESSES presses, each pasted"
+    describe "round $round ($length characters), window after $PRESSES presses, each pasted"
     e2e_log "round $round: earlier passwords found after $remnants of $((PRESSES - 1)) presses;" \
         "the current one had at most $most16 UTF-16 and $most8 UTF-8 copies after a paste," \
         "more than the box's and libxcb's after $excess presses"
