@@ -7,10 +7,11 @@
 # earlier password is left and the current one has at most one UTF-8 copy more
 # (libxcb's output queue, which no API clears); after the close the window is
 # gone and the keeper holds one UTF-16 copy and at most that one UTF-8 copy.
-# Rounds take turns at three lengths, since the allocator reuses a freed block
-# for one of the same size: a remnant may show at one length and not another.
-# Every other press, another program copies before the next press, so the
-# password box is the password's last holder when the press replaces it.
+# Presses take turns at three lengths, since the allocator hands a freed block
+# to the next allocation of its size: a password of the same length would
+# take and overwrite the block an unwiped earlier one was freed in. Every
+# other press, another program copies first, so the password box is the
+# password's last holder when the press replaces it.
 # Passwords are compared inside memscan.py, which prints only counts. Another
 # user, or root without CAP_SYS_PTRACE (a container), cannot read the memory
 # of a program that is not dumpable, nor is a build with AddressSanitizer's
@@ -94,6 +95,13 @@ describe() # MOMENT
         "the current one: ${found[-1]}"
 }
 
+# Press PRESS of the round makes a password of length LENGTHS[round + PRESS].
+set_length() # PRESS
+{
+    length=${LENGTHS[(round + $1) % ${#LENGTHS[@]}]}
+    e2e_set_length "${length_box[@]}" "$length"
+}
+
 secret_offered() { e2e_marked_secret "$(e2e_clipboard_targets)"; }
 learn_password()
 {
@@ -109,11 +117,10 @@ e2e_start_xvfb
 
 for ((round = 1; round <= ROUNDS; round++)); do
     passwords=() password=
-    length=${LENGTHS[(round - 1) % ${#LENGTHS[@]}]}
     e2e_start_program "$program"
     e2e_find_window
     window_pid=$E2E_PROGRAM_PID
-    e2e_set_length "${length_box[@]}" "$length"
+    set_length 1
 
     # The first press, measured before anything asked for the text: TARGETS
     # tells that it is on the clipboard without converting it.
@@ -121,7 +128,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
     e2e_wait_for secret_offered || e2e_die "the first press put nothing on the clipboard"
     scan "$window_pid" learn_password
     ((${#password} == length)) || e2e_die "round $round: a password of ${#password} characters, not $length"
-    describe "round $round ($length characters), window after one press, before any paste"
+    describe "round $round, window after one press ($length characters), before any paste"
     e2e_check "round $round: before a paste, the box's two UTF-16 copies and no UTF-8 one" \
         current_within 1 2 0
 
@@ -135,6 +142,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
             password="copied by another program, press $press of round $round"
             e2e_copy "$password"
         fi
+        set_length "$press"
         e2e_press_button "${button[@]}" "press $press of round $round"
         passwords+=("$password")
         scan "$window_pid"
@@ -143,7 +151,7 @@ for ((round = 1; round <= ROUNDS; round++)); do
         read -r u16 u8 < <(counts $((${#passwords[@]} - 1)))
         most16=$((u16 > most16 ? u16 : most16)) most8=$((u8 > most8 ? u8 : most8))
     done
-    describe "round $round ($length characters), window after $PRESSES presses, each pasted"
+    describe "round $round, window after $PRESSES presses, each pasted"
     e2e_log "round $round: earlier passwords found after $remnants of $((PRESSES - 1)) presses;" \
         "the current one had at most $most16 UTF-16 and $most8 UTF-8 copies after a paste," \
         "more than the box's and libxcb's after $excess presses"
