@@ -14,8 +14,9 @@ class QWidget;
 // border (no maximize button, no resizing), the layout grown to the
 // desktop's font and language until the allowed-character box shows the
 // default list whole, the button's caption (the product's name) and the
-// password shown left to right in every language, and Tab entering the two
-// choices at the checked one.
+// password shown left to right in every language and drawn without leaving
+// a copy behind (window/passwordbox.h), and Tab entering the two choices at
+// the checked one.
 void SetUpFixedForm(QWidget &window, QPushButton &button, QLineEdit &password, QLineEdit &chars,
                     QRadioButton &any, QRadioButton &these);
 

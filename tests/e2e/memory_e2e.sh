@@ -8,10 +8,17 @@
 # (libxcb's output queue, which no API clears); after the close the window is
 # gone and the keeper holds the password once, as UTF-8, even after pastes
 # (the keeper overwrites libxcb's queue).
+# Presses take turns at three lengths, since the allocator hands a freed block
+# to the next allocation of its size: a password of the same length would
+# take and overwrite the block an unwiped earlier one was freed in. Every
+# other press, another program copies first, so the password box is the
+# password's last holder when the press replaces it.
 # Passwords are compared inside memscan.py, which prints only counts. Another
-# user cannot read the memory of a program that is not dumpable, nor is a
-# build with AddressSanitizer's allocator measured: both skipped.
-# Usage: memory_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
+# user, or root without CAP_SYS_PTRACE (a container), cannot read the memory
+# of a program that is not dumpable, nor is a build with AddressSanitizer's
+# allocator measured: all skipped.
+# Usage: memory_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y, with
+# E2E_LENGTH_BOX the length box's middle ("X Y")
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 scanner="$(dirname "$0")/memscan.py"
@@ -37,6 +44,8 @@ fi
 # a remnant that shows that often with odds of about 1 in 40,000 (0.83^57).
 PRESSES=${MEMORY_PRESSES:-20}
 ROUNDS=${MEMORY_ROUNDS:-3}
+LENGTHS=(8 16 30)
+read -r -a length_box <<<"${E2E_LENGTH_BOX:?}"
 
 # Reads process PID's memory, runs the rest of the arguments (which may learn
 # a password by pasting it, after the memory was read), then counts each of
@@ -46,7 +55,13 @@ scan()
     local pid=$1 line
     shift
     coproc SCAN { exec python3 "$scanner" "$pid"; }
-    read -r line <&"${SCAN[0]}" || e2e_die "the memory of process $pid could not be read"
+    if ! read -r line <&"${SCAN[0]}"; then
+        local status=0
+        wait "$SCAN_PID" || status=$?
+        ((status == 77)) || e2e_die "the memory of process $pid could not be read"
+        e2e_log "skipped: root here may not read the memory of a program that is not dumpable"
+        exit 77
+    fi
     "$@"
     printf '%s\n' "${passwords[@]}" >&"${SCAN[1]}"
     exec {SCAN[1]}>&-
@@ -88,6 +103,13 @@ describe() # MOMENT
         "the current one: ${found[-1]}"
 }
 
+# Press PRESS of the round makes a password of length LENGTHS[round + PRESS].
+set_length() # PRESS
+{
+    length=${LENGTHS[(round + $1) % ${#LENGTHS[@]}]}
+    e2e_set_length "${length_box[@]}" "$length"
+}
+
 secret_offered() { e2e_marked_secret "$(e2e_clipboard_targets)"; }
 learn_password()
 {
@@ -106,13 +128,15 @@ for ((round = 1; round <= ROUNDS; round++)); do
     e2e_start_program "$program"
     e2e_find_window
     window_pid=$E2E_PROGRAM_PID
+    set_length 1
 
     # The first press, measured before anything asked for the text: TARGETS
     # tells that it is on the clipboard without converting it.
     e2e_click "${button[@]}"
     e2e_wait_for secret_offered || e2e_die "the first press put nothing on the clipboard"
     scan "$window_pid" learn_password
-    describe "round $round, window after one press, before any paste"
+    ((${#password} == length)) || e2e_die "round $round: a password of ${#password} characters, not $length"
+    describe "round $round, window after one press ($length characters), before any paste"
     e2e_check "round $round: before a paste, the box's two UTF-16 copies and no UTF-8 one" \
         current_within 1 2 0
 
@@ -121,6 +145,12 @@ for ((round = 1; round <= ROUNDS; round++)); do
     # something reuses it, which may already be the next press.
     remnants=0 excess=0 most16=0 most8=0
     for ((press = 2; press <= PRESSES; press++)); do
+        # The window lets go of its clipboard copies; the box holds the last.
+        if ((press % 2 == 1)); then
+            password="copied by another program, press $press of round $round"
+            e2e_copy "$password"
+        fi
+        set_length "$press"
         e2e_press_button "${button[@]}" "press $press of round $round"
         passwords+=("$password")
         scan "$window_pid"

@@ -6,6 +6,7 @@
 # the moment measured. Each text is searched in UTF-16 and UTF-8, in either
 # case. Prints what was read once it is read ("read N regions, M MiB"), then
 # one line a text: "utf16 N utf8 M" and where they lie; never the texts.
+# Exits 77 when the memory may not be read at all.
 # Usage: memscan.py PID < TEXTS
 import sys
 
@@ -43,7 +44,13 @@ def regions(pid):
 
 
 def main():
-    memory = list(regions(int(sys.argv[1])))
+    try:
+        memory = list(regions(int(sys.argv[1])))
+    except PermissionError:
+        # Root without CAP_SYS_PTRACE (a container's default) may not read a
+        # process that is not dumpable.
+        print("the process's memory may not be read here (no CAP_SYS_PTRACE)", file=sys.stderr)
+        sys.exit(77)
     size = sum(len(data) for _, data in memory) / 2**20
     print(f"read {len(memory)} regions, {size:.1f} MiB", flush=True)
     for line in sys.stdin:
