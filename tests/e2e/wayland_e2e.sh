@@ -320,17 +320,18 @@ paste_loop()
     fi
     e2e_wait_pastes 1 || e2e_die "no paste ended"
 }
-# On KWin 6.3, Debian 13's wl-paste reads nothing from a paste that races one
-# copy replacing another (wl-copy replacing wl-copy does it too; Debian 12's
-# wl-paste never did there, docs/handover.md), and the keeper taking over is
-# such a replacement. There a single empty answer across the close passes,
-# said in the log; a paste that finds nobody owning the clipboard always fails.
+# Debian 13's wl-paste now and then reads nothing from a paste that races one
+# copy replacing another: measured on KWin 6.3 with wl-copy replacing wl-copy
+# (Debian 12's wl-paste never did there, docs/handover.md), and seen once on
+# sway 1.10 across a close. The keeper taking over is such a replacement, so
+# where wl-paste pastes a single empty answer across the close passes, said in
+# the log; a paste that finds nobody owning the clipboard always fails.
 paste_loop_ends()
 {
     e2e_wait_for one_keeper || true
     e2e_wait_pastes 3 || true
     local allowed=
-    [[ $compositor != kwin || $1 != *"while the window closed" ]] || allowed="one empty"
+    [[ $compositor == mutter || $1 != *"while the window closed" ]] || allowed="one empty"
     e2e_stop_pasting "every paste $1 got the password" "$allowed"
 }
 
