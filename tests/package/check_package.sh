@@ -107,7 +107,7 @@ bash "$(dirname "$0")/check_hardening.sh" "$out/root" || failures=$((failures + 
 # and libseccomp beside the C and C++ runtime.
 needed=$(objdump -p "$out/root/usr/libexec/quorvel/quorvel-keeper" | awk '$1 == "NEEDED" { print $2 }')
 grep -q '^libxcb\.so' <<<"$needed" || fail "the keeper links no libxcb"
-other=$(grep -vE '^lib(c|m|gcc_s|stdc\+\+|seccomp|wayland-client|xcb)\.so\.[0-9]+$' <<<"$needed" | tr '\n' ' ')
+other=$({ grep -vE '^lib(c|m|gcc_s|stdc\+\+|seccomp|wayland-client|xcb)\.so\.[0-9]+$' <<<"$needed" || true; } | tr '\n' ' ')
 [ -z "$other" ] || fail "the keeper links $other"
 rm -rf "$out/root"
 
