@@ -7,6 +7,17 @@
 #include <initializer_list>
 #include <sys/mman.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define FENCE_UNDER_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define FENCE_UNDER_LSAN 1
+#endif
+#endif
+#ifdef FENCE_UNDER_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace {
 
 // By name, as each release's glibc makes its own choice among a call's
@@ -27,6 +38,12 @@ constexpr const char *Serving[] = {
 
 bool FenceForServing()
 {
+#ifdef FENCE_UNDER_LSAN
+    // LeakSanitizer's check at exit stops the world with clone and ptrace,
+    // which the fence refuses (a fatal error, seen with GCC 12's); checking
+    // here, once, takes its place.
+    __lsan_do_leak_check();
+#endif
     scmp_filter_ctx fence = seccomp_init(SCMP_ACT_ERRNO(EPERM));
     if (fence == nullptr)
         return false;
