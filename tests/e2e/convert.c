@@ -35,10 +35,58 @@ static void PrintAtom(xcb_connection_t *connection, xcb_atom_t atom)
 static xcb_get_property_reply_t *Property(xcb_connection_t *connection, xcb_window_t window,
                                           xcb_atom_t property)
 {
-    return xcb_get_property_reply(connection,
-                                  xcb_get_property(connection, false, window, property,
-                                                   XCB_GET_PROPERTY_TYPE_ANY, 0, 65536),
-                                  NULL);
+    return xcb_get_property_reply(
+        connection,
+        xcb_get_property(connection, false, window, property, XCB_GET_PROPERTY_TYPE_ANY, 0, 65536),
+        NULL);
+}
+
+// Waits for the owner's answer to the MULTIPLE request on PAIRS (COUNT
+// targets, with ARGS holding each target and the text expected of it) and
+// prints it.
+static void Report(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t list,
+                   const xcb_atom_t *pairs, int count, char *args[])
+{
+    xcb_atom_t answered = XCB_NONE;
+    for (xcb_generic_event_t *event; (event = xcb_wait_for_event(connection)) != NULL;) {
+        const bool found = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
+        if (found)
+            answered = ((xcb_selection_notify_event_t *)event)->property;
+        free(event);
+        if (found)
+            break;
+    }
+    if (answered == XCB_NONE) {
+        printf("MULTIPLE refused\n");
+        return;
+    }
+    xcb_get_property_reply_t *back = Property(connection, window, list);
+    if (back == NULL || back->format != 32 || back->value_len != 2 * (uint32_t)count) {
+        printf("MULTIPLE differs\n");
+        free(back);
+        return;
+    }
+    const xcb_atom_t *given = xcb_get_property_value(back);
+    for (int i = 0; i < count; ++i) {
+        const char *target = args[2 * i];
+        const char *expected = args[2 * i + 1];
+        if (given[2 * i + 1] == XCB_NONE) {
+            printf("%s refused\n", target);
+            continue;
+        }
+        xcb_get_property_reply_t *data = Property(connection, window, pairs[2 * i + 1]);
+        const int length = data != NULL ? xcb_get_property_value_length(data) : -1;
+        const bool same = length == (int)strlen(expected)
+            && memcmp(xcb_get_property_value(data), expected, (size_t)length) == 0;
+        printf("%s %s ", target, same ? "ok" : "differs");
+        if (data != NULL)
+            PrintAtom(connection, data->type);
+        if (!same)
+            printf(" %d", length);
+        printf("\n");
+        free(data);
+    }
+    free(back);
 }
 
 int main(int argc, char *argv[])
@@ -51,8 +99,10 @@ int main(int argc, char *argv[])
     if (count < 1 || (argc - first) % 2 != 0)
         return 2;
     xcb_connection_t *connection = xcb_connect(NULL, NULL);
-    if (xcb_connection_has_error(connection))
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
         return 1;
+    }
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t window = xcb_generate_id(connection);
     const uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
@@ -87,45 +137,7 @@ int main(int argc, char *argv[])
                           Intern(connection, "MULTIPLE"), list, before ? 1 : time);
     xcb_flush(connection);
 
-    xcb_atom_t answered = XCB_NONE;
-    for (xcb_generic_event_t *event; (event = xcb_wait_for_event(connection)) != NULL;) {
-        const bool found = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
-        if (found)
-            answered = ((xcb_selection_notify_event_t *)event)->property;
-        free(event);
-        if (found)
-            break;
-    }
-    if (answered == XCB_NONE) {
-        printf("MULTIPLE refused\n");
-        return 0;
-    }
-    xcb_get_property_reply_t *back = Property(connection, window, list);
-    if (back == NULL || back->format != 32 || back->value_len != 2 * (uint32_t)count) {
-        printf("MULTIPLE differs\n");
-        return 0;
-    }
-    const xcb_atom_t *given = xcb_get_property_value(back);
-    for (int i = 0; i < count; ++i) {
-        const char *target = argv[first + 2 * i];
-        const char *expected = argv[first + 2 * i + 1];
-        if (given[2 * i + 1] == XCB_NONE) {
-            printf("%s refused\n", target);
-            continue;
-        }
-        xcb_get_property_reply_t *data = Property(connection, window, pairs[2 * i + 1]);
-        const int length = data != NULL ? xcb_get_property_value_length(data) : -1;
-        const bool same = length == (int)strlen(expected)
-            && memcmp(xcb_get_property_value(data), expected, (size_t)length) == 0;
-        printf("%s %s ", target, same ? "ok" : "differs");
-        if (data != NULL)
-            PrintAtom(connection, data->type);
-        if (!same)
-            printf(" %d", length);
-        printf("\n");
-        free(data);
-    }
-    free(back);
+    Report(connection, window, list, pairs, count, argv + first);
     free(pairs);
     xcb_disconnect(connection);
     return 0;
