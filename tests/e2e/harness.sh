@@ -251,7 +251,12 @@ _e2e_window_of_program()
 
 e2e_find_window()
 {
-    e2e_wait_for _e2e_window_of_program "${1-}" || e2e_die "no window from the program"
+    e2e_wait_for _e2e_window_of_program "${1-}" || {
+        # Whether it was slow, blocked or gone; its stderr never holds a password.
+        e2e_log "the program: $(ps -o stat=,etime=,wchan= -p "$E2E_PROGRAM_PID" 2>/dev/null || echo gone)"
+        e2e_log "its stderr: $(tail -c 600 "$E2E_TMP/program.err" 2>/dev/null)"
+        e2e_die "no window from the program"
+    }
     # There is no window manager to give the focus, so take it.
     xdotool windowfocus --sync "$E2E_WINDOW"
     E2E_SCALE=1
