@@ -41,21 +41,27 @@ static xcb_get_property_reply_t *Property(xcb_connection_t *connection, xcb_wind
         NULL);
 }
 
+// The next event of TYPE, the others dropped; NULL once the connection fails.
+static xcb_generic_event_t *WaitFor(xcb_connection_t *connection, uint8_t type)
+{
+    for (xcb_generic_event_t *event; (event = xcb_wait_for_event(connection)) != NULL;) {
+        if ((event->response_type & 0x7f) == type)
+            return event;
+        free(event);
+    }
+    return NULL;
+}
+
 // Waits for the owner's answer to the MULTIPLE request on PAIRS (COUNT
 // targets, with ARGS holding each target and the text expected of it) and
 // prints it.
 static void Report(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t list,
                    const xcb_atom_t *pairs, int count, char *args[])
 {
-    xcb_atom_t answered = XCB_NONE;
-    for (xcb_generic_event_t *event; (event = xcb_wait_for_event(connection)) != NULL;) {
-        const bool found = (event->response_type & 0x7f) == XCB_SELECTION_NOTIFY;
-        if (found)
-            answered = ((xcb_selection_notify_event_t *)event)->property;
-        free(event);
-        if (found)
-            break;
-    }
+    xcb_generic_event_t *event = WaitFor(connection, XCB_SELECTION_NOTIFY);
+    const xcb_atom_t answered
+        = event != NULL ? ((xcb_selection_notify_event_t *)event)->property : XCB_NONE;
+    free(event);
     if (answered == XCB_NONE) {
         printf("MULTIPLE refused\n");
         return;
@@ -123,16 +129,11 @@ int main(int argc, char *argv[])
                         Intern(connection, "ATOM_PAIR"), 32, 2 * (uint32_t)count, pairs);
 
     // A real time for the request: from the change just made.
-    xcb_timestamp_t time = XCB_CURRENT_TIME;
     xcb_flush(connection);
-    for (xcb_generic_event_t *event; (event = xcb_wait_for_event(connection)) != NULL;) {
-        const bool found = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-        if (found)
-            time = ((xcb_property_notify_event_t *)event)->time;
-        free(event);
-        if (found)
-            break;
-    }
+    xcb_generic_event_t *event = WaitFor(connection, XCB_PROPERTY_NOTIFY);
+    const xcb_timestamp_t time
+        = event != NULL ? ((xcb_property_notify_event_t *)event)->time : XCB_CURRENT_TIME;
+    free(event);
     xcb_convert_selection(connection, window, Intern(connection, "CLIPBOARD"),
                           Intern(connection, "MULTIPLE"), list, before ? 1 : time);
     xcb_flush(connection);
