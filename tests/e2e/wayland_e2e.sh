@@ -243,7 +243,15 @@ x11()
     case $compositor in
         sway) swaymsg '[class=Xmessage] focus' >/dev/null ;;
         # As a taskbar asks; --sync waits until KWin has made it active.
-        kwin) x11_run timeout "$E2E_TIMEOUT" xdotool search --class Xmessage windowactivate --sync ;;
+        kwin)
+            local id
+            id=$(x11_run xdotool search --class Xmessage | head -n1) || id=
+            [[ -n $id ]] || { e2e_log "no X11 window to give the focus to"; return 1; }
+            x11_run timeout "$E2E_TIMEOUT" xdotool windowactivate --sync "$id" || {
+                e2e_log "KWin did not make the X11 window $id active (xdotool: exit $?; active: $(x11_run xdotool getactivewindow 2>&1))"
+                return 1
+            }
+            ;;
     esac
     x11_run "$@"
 }
