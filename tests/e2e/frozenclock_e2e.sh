@@ -11,16 +11,9 @@ program=${1:?usage: frozenclock_e2e.sh PROGRAM BUTTON-X BUTTON-Y}
 button=("${2:?}" "${3:?}")
 presses=5
 
-# The multi-threaded flavour: Qt's X11 connection reads events on a thread.
-faketime_lib=
-for candidate in /usr/lib/*/faketime/libfaketimeMT.so.1; do
-    [[ -e $candidate ]] && faketime_lib=$candidate
-done
-[[ -n $faketime_lib ]] || e2e_die "libfaketime is not installed (Debian package faketime)"
-
 # Only the program under test runs on the frozen clock: Xvfb, xdotool and
 # xclip keep the real one, so the harness's own waiting still works.
-frozen=(/usr/bin/env TZ=UTC LD_PRELOAD="$faketime_lib" FAKETIME="2001-02-03 04:05:06")
+e2e_frozen_clock
 
 # The same environment really stops the clock: a second later it still
 # reads the frozen instant, to the nanosecond.

@@ -24,11 +24,10 @@ unreadable() { ! cat "$1" >/dev/null 2>&1; }
 e2e_start_xvfb
 
 # The window serves for at most this long after the close when no keeper
-# takes over; a keeper that does ends it sooner.
+# takes over; a keeper that does ends it sooner. Closes are compared with one
+# another, never with a fixed time: starting the close helper and the keeper
+# and ending the program took over a second more at a load of 10 on two cores.
 taken_over_ms=2000
-# What starting the keeper and ending the window may add to that; sanitized
-# builds run E2E_SLOWDOWN times slower.
-ending_ms=$((1000 * ${E2E_SLOWDOWN:-1}))
 
 
 # Closes the window while another program pastes again and again: every paste,
@@ -52,8 +51,7 @@ e2e_find_window
 e2e_click "${button[@]}"
 password=$(e2e_wait_clipboard_change "") || e2e_die "the press put nothing on the clipboard"
 close_while_pasting "every paste while the window closed got the password"
-e2e_check "closing gives the shell back as soon as the keeper has taken over" \
-    test "$E2E_CLOSED_MS" -lt $((taken_over_ms + ending_ms))
+taken_over_closed_ms=$E2E_CLOSED_MS
 e2e_check "the password still pastes after the window closed" e2e_wait_for e2e_clipboard_is "$password"
 targets=$(e2e_clipboard_targets) || targets=
 e2e_check "it is still plain text" e2e_plain_text "$targets"
@@ -122,41 +120,62 @@ e2e_close_window "$closewindow"
 e2e_check "on such a desktop the password is handed over" one_keeper
 e2e_check "and the keeper ends when nothing asks for it" e2e_wait_for no_keeper
 
-# A keeper that never takes over keeps the hidden window no longer than the
-# bound, and the window serves the password until then; one that fails at
-# once lets the window end at once.
+# Keepers that never take over (one that sleeps, its process id kept) or
+# fail at once. The window's own clock is stopped where what is checked must
+# not depend on its bound firing in time on a loaded machine.
 real_keeper=$E2E_TMP/real-keeper
 mv "$keeper" "$real_keeper"
+sleeper_pid=$E2E_TMP/sleeper.pid
+broken_keeper() { printf '#!/bin/sh\n%s\n' "$1" >"$keeper"; chmod 0755 "$keeper"; }
 window_shown() { xdotool search --onlyvisible --pid "$E2E_PROGRAM_PID" >/dev/null 2>&1; }
-for broken in "exec sleep 29.75" "exit 1"; do
-    printf '#!/bin/sh\n%s\n' "$broken" >"$keeper"
-    chmod 0755 "$keeper"
+program_ended() { ! kill -0 "$E2E_PROGRAM_PID" 2>/dev/null; }
+# Starts the window (with the command given before the program, if any),
+# presses and closes it; sets password, and closed_at to when the close began.
+press_and_close()
+{
     e2e_copy "copied before the press"
-    e2e_start_program "$program"
+    e2e_start_program "$@" "$program"
     e2e_find_window
     e2e_click "${button[@]}"
     password=$(e2e_wait_clipboard_change "copied before the press") \
         || e2e_die "the press put nothing on the clipboard"
-    if [[ $broken == exec* ]]; then
-        start=$EPOCHREALTIME
-        "$closewindow" "$E2E_WINDOW"
-        sleep 0.5
-        e2e_check "a keeper that never takes over: the window is off the screen at once" \
-            e2e_wait_for eval '! window_shown'
-        e2e_check "and still serves the password" e2e_clipboard_is "$password"
-        wait "$E2E_PROGRAM_PID" || true
-        E2E_PROGRAM_PID=
-        end=$EPOCHREALTIME
-        closed_ms=$(((${end/./} - ${start/./}) / 1000))
-        e2e_log "the window ended $closed_ms ms after the close"
-        e2e_check "and ends by the bound" test "$closed_ms" -lt $((taken_over_ms + ending_ms))
-    else
-        e2e_close_window "$closewindow"
-        e2e_check "a keeper that fails at once lets the window end at once" \
-            test "$E2E_CLOSED_MS" -lt $((closed_ms - taken_over_ms / 2))
-    fi
-done
-pkill -xf "sleep 29.75" 2>/dev/null || true
+    closed_at=$EPOCHREALTIME
+    "$closewindow" "$E2E_WINDOW"
+}
+# Ended but not yet reaped (the window never waits for it) is not running.
+sleeper_runs() { [[ -s $sleeper_pid && $(ps -o stat= -p "$(<"$sleeper_pid")") == [^Z]* ]]; }
+stop_sleeper() { if sleeper_runs; then kill "$(<"$sleeper_pid")"; fi; rm -f "$sleeper_pid"; }
+e2e_frozen_clock
+
+broken_keeper "echo \$\$ >'$sleeper_pid'; exec sleep 29.75"
+# Its bound never fires: the hidden window serves until another program copies.
+press_and_close "${frozen[@]}"
+e2e_check "a keeper that never takes over: the window is off the screen at once" \
+    e2e_wait_for eval '! window_shown'
+e2e_check "and still serves the password" e2e_clipboard_is "$password"
+e2e_copy "copied by another program"
+e2e_check "another program's copy ends it" e2e_wait_for program_ended
+e2e_stop_program
+stop_sleeper
+# On the real clock it ends by its bound, long before that keeper would.
+press_and_close
+wait "$E2E_PROGRAM_PID" || true
+end=$EPOCHREALTIME
+E2E_PROGRAM_PID=
+closed_ms=$(((${end/./} - ${closed_at/./}) / 1000))
+e2e_log "the window ended $closed_ms ms after the close"
+e2e_check "and ends by its bound, while that keeper still runs" sleeper_runs
+stop_sleeper
+
+# Ending it at once: with its clock stopped, only the keeper's failure can.
+broken_keeper "exit 1"
+press_and_close "${frozen[@]}"
+e2e_check "a keeper that fails at once lets the window end at once" e2e_wait_for program_ended
+e2e_stop_program
 mv "$real_keeper" "$keeper"
+# Closes compared, as a fixed time would not hold on a loaded machine: the
+# one the keeper took over ended well before the bound would have ended it.
+e2e_check "closing gives the shell back as soon as the keeper has taken over" \
+    test "$taken_over_closed_ms" -lt $((closed_ms - taken_over_ms / 2))
 
 e2e_finish

@@ -74,6 +74,9 @@
 #                             maps no toolkit, font, GLib, OpenGL or D-Bus
 #                             library (root only)
 #                             whether none, or exactly one, runs
+#   e2e_frozen_clock          sets frozen to a command that runs a program
+#                             with its clocks stopped (libfaketime): wall and
+#                             monotonic time alike; its own timers never fire
 #   e2e_start_pasting TEXT PROGRAM [ARGS...]
 #                             pastes again and again in the background with
 #                             PROGRAM (which prints the clipboard's text),
@@ -196,6 +199,17 @@ e2e_desktop_font()
         "${2:-DejaVu Sans}" "$1" "${3:-DejaVu Sans Mono}" "$1" >"$E2E_TMP/config/kdeglobals"
     export XDG_CONFIG_HOME="$E2E_TMP/config" XDG_CURRENT_DESKTOP=KDE KDE_SESSION_VERSION=5 \
         KDE_FULL_SESSION=true
+}
+
+e2e_frozen_clock()
+{
+    # The multi-threaded flavour: Qt's X11 connection reads events on a thread.
+    local candidate lib=
+    for candidate in /usr/lib/*/faketime/libfaketimeMT.so.1; do
+        [[ -e $candidate ]] && lib=$candidate
+    done
+    [[ -n $lib ]] || e2e_die "libfaketime is not installed (Debian package faketime)"
+    frozen=(/usr/bin/env TZ=UTC LD_PRELOAD="$lib" FAKETIME="2001-02-03 04:05:06")
 }
 
 e2e_start_program()
