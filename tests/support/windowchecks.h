@@ -469,16 +469,21 @@ inline void VerifyLayoutFits(const QWidget &window)
     for (const QWidget *parent : parents) {
         const QList<QWidget *> controls
             = parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
-        for (const QWidget *control : controls) {
-            const QString name = control->objectName();
-            QVERIFY2(parent->rect().contains(control->geometry()),
+        // Each caption's ink is drawn and scanned once, not once per pair.
+        QList<QRect> inks;
+        for (const QWidget *control : controls)
+            inks.append(Ink(*control));
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            const QString name = controls[i]->objectName();
+            QVERIFY2(parent->rect().contains(controls[i]->geometry()),
                      qPrintable(name + QStringLiteral(" outside")));
-            VerifyFits(*control);
+            VerifyFits(*controls[i]);
             if (QTest::currentTestFailed())
                 return;
-            for (const QWidget *other : controls)
-                QVERIFY2(other == control || !Ink(*control).intersects(Ink(*other)),
-                         qPrintable(name + QStringLiteral(" overlaps ") + other->objectName()));
+            for (qsizetype j = 0; j < controls.size(); ++j)
+                QVERIFY2(
+                    i == j || !inks[i].intersects(inks[j]),
+                    qPrintable(name + QStringLiteral(" overlaps ") + controls[j]->objectName()));
         }
     }
 }
