@@ -133,7 +133,19 @@ e2e_cleanup()
     e2e_stop_xvfb
     rm -rf "$E2E_TMP"
 }
-trap e2e_cleanup EXIT
+
+# A command that fails under set -e ends the script without a word; the first
+# thing an EXIT trap runs, this names it and the functions it ran in.
+e2e_exit_report()
+{
+    local status=$? command=$BASH_COMMAND i calls=
+    ((status != 0)) && [[ $command != exit* ]] || return 0
+    for ((i = 1; i < ${#FUNCNAME[@]} - 1; i++)); do
+        calls+=" ${FUNCNAME[i]} (called at line ${BASH_LINENO[i]})"
+    done
+    e2e_log "FATAL: exit $status from: $command${calls:+; in}$calls"
+}
+trap 'e2e_exit_report; e2e_cleanup' EXIT
 
 # Polls COMMAND every 50 ms until it succeeds or E2E_TIMEOUT seconds pass.
 e2e_wait_for()

@@ -49,7 +49,7 @@ stop_compositor()
     keyboard_pid=
     compositor_pids=()
 }
-trap 'stop_compositor; e2e_cleanup' EXIT
+trap 'e2e_exit_report; stop_compositor; e2e_cleanup' EXIT
 
 # Sway, run as another user, keeps its runtime folder in E2E_TMP, which that
 # user may only pass through.
