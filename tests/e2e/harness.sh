@@ -278,8 +278,13 @@ _e2e_window_of_program()
 e2e_find_window()
 {
     e2e_wait_for _e2e_window_of_program "${1-}" || {
-        # Whether it was slow, blocked or gone; its stderr never holds a password.
+        # Whether it was slow, blocked, busy or gone; nothing here holds a
+        # password (no press was made in this window).
         e2e_log "the program: $(ps -o stat=,etime=,wchan= -p "$E2E_PROGRAM_PID" 2>/dev/null || echo gone)"
+        _e2e_log_threads
+        sleep 1
+        _e2e_log_threads
+        e2e_log "its windows (id:map state): $(_e2e_program_windows)"
         e2e_log "its stderr: $(tail -c 600 "$E2E_TMP/program.err" 2>/dev/null)"
         e2e_die "no window from the program"
     }
@@ -292,6 +297,26 @@ e2e_find_window()
         size=$(_e2e_window_size)
         E2E_SCALE=$(awk -v shown="${size%x*}" -v drawn="${drawn[0]}" 'BEGIN { print shown / drawn }')
     fi
+}
+
+# Each thread of the program: its name, state, processor time so far (clock
+# ticks) and the system call it is in (readable by root only).
+_e2e_log_threads()
+{
+    local task stat
+    for task in /proc/"$E2E_PROGRAM_PID"/task/*; do
+        stat=$(sed 's/^.*) //' "$task/stat" 2>/dev/null) || continue
+        e2e_log "  thread $(cat "$task/comm" 2>/dev/null): $(awk '{ print "state " $1 ", cpu " $12 + $13 " ticks" }' <<<"$stat"), syscall $(cut -d' ' -f1 "$task/syscall" 2>/dev/null)"
+    done
+}
+
+# Every window of the program, shown or not, with its map state.
+_e2e_program_windows()
+{
+    local id
+    for id in $(xdotool search --pid "$E2E_PROGRAM_PID" 2>/dev/null); do
+        printf '%s:%s ' "$id" "$(xwininfo -id "$id" 2>/dev/null | awk '/Map State:/ { print $3 }')"
+    done
 }
 
 # WIDTHxHEIGHT of E2E_WINDOW.
