@@ -103,6 +103,8 @@
 #                             runs COMMAND; on failure prints DESCRIPTION only
 #                             (never the values compared) and counts a failure
 #   e2e_finish                stops everything, reports, exits 1 on failures
+#   e2e_exit_report           first in an EXIT trap: names the command whose
+#                             failure ended the script under set -e
 #
 # Everything started here is also stopped by an EXIT trap, so a failing test
 # leaves no X server or program behind. Clipboard texts stay in variables:
