@@ -63,7 +63,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         window = std::make_unique<TfrmMain>();
         window->show();
-        QApplication::setActiveWindow(window.get());
+        window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
     void cleanup() { window.reset(); }
