@@ -23,14 +23,18 @@ PACKAGE_CHECK_PACKAGES := debootstrap diffoscope-minimal
 RELEASE_PACKAGES := debootstrap
 
 PREFIX ?= /usr/local
-# Every time a build writes down (rcc's file times, the package's) is the last
-# commit's, so that two builds of one commit give the same bytes.
+# Every time a build writes down (rcc's file times) is the last commit's, so
+# that two builds of one commit give the same bytes. The builds alone get it,
+# not the programs and tests run here nor the package manager: a program that
+# writes fontconfig's caches under SOURCE_DATE_EPOCH writes a time that every
+# later program finds stale (Debian 12's 2.14.1 and 13's 2.15.0 checked), so
+# each would scan every font again and wait on the others' scans
+# (CONTRIBUTING.md).
 ifndef SOURCE_DATE_EPOCH
 SOURCE_DATE_EPOCH := $(shell git log -1 --format=%ct 2>/dev/null)
 endif
-ifneq ($(SOURCE_DATE_EPOCH),)
-export SOURCE_DATE_EPOCH
-endif
+unexport SOURCE_DATE_EPOCH
+BUILD_ENV := $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
 CTEST_ARGS ?=
 FUZZ_SECONDS ?= 60
 # make release-test: the Debian release of the fresh root, and optionally an
@@ -47,7 +51,7 @@ deps:
 
 build: deps
 	cmake --preset default
-	cmake --build --preset default
+	$(BUILD_ENV) cmake --build --preset default
 
 test: build
 	ctest --preset default $(CTEST_ARGS)
@@ -61,7 +65,7 @@ run-quorvel: build
 bench: deps
 	@scripts/install-packages $(BENCH_PACKAGES)
 	cmake --preset default -DQUORVEL_BENCH=ON
-	cmake --build --preset default
+	$(BUILD_ENV) cmake --build --preset default
 	build/bench/bench_core
 	bench/startup build/bin/generate build/bench/plain_generate
 
@@ -69,7 +73,7 @@ bench: deps
 perf-table: deps
 	@scripts/install-packages $(BENCH_PACKAGES)
 	cmake --preset default -DQUORVEL_BENCH=ON
-	cmake --build --preset default
+	$(BUILD_ENV) cmake --build --preset default
 	bench/performance-table build docs/performance.md
 
 # The keeper's cost while it serves, beside xclip and wl-copy, and how soon it
@@ -79,7 +83,7 @@ KEEPER_BEFORE ?=
 keeper-cost: deps
 	@scripts/install-packages $(BENCH_PACKAGES)
 	cmake --preset default -DQUORVEL_BENCH=ON
-	cmake --build --preset default
+	$(BUILD_ENV) cmake --build --preset default
 	bench/keeper-cost build $(KEEPER_BEFORE)
 
 # The user's manual's table of the odds, from the figures the code computes.
@@ -150,7 +154,7 @@ release-test:
 # presses), since sanitized programs run several times slower.
 sanitize: deps
 	cmake --preset sanitize
-	cmake --build --preset sanitize
+	$(BUILD_ENV) cmake --build --preset sanitize
 	ctest --preset sanitize $(CTEST_ARGS)
 
 # Each target starts from the seeds in the repository and keeps what it finds
@@ -159,7 +163,7 @@ sanitize: deps
 fuzz: deps
 	@scripts/install-packages $(FUZZ_PACKAGES)
 	cmake --preset fuzz
-	cmake --build --preset fuzz --target fuzzers
+	$(BUILD_ENV) cmake --build --preset fuzz --target fuzzers
 	@for target in $$(cat build-fuzz/fuzz/targets); do \
 	    mkdir -p build-fuzz/corpus/$$target build-fuzz/findings/$$target && \
 	    echo "Fuzzing $$target for $(FUZZ_SECONDS) s" && \
