@@ -223,7 +223,10 @@ e2e_frozen_clock()
         [[ -e $candidate ]] && lib=$candidate
     done
     [[ -n $lib ]] || e2e_die "libfaketime is not installed (Debian package faketime)"
-    frozen=(/usr/bin/env TZ=UTC LD_PRELOAD="$lib" FAKETIME="2001-02-03 04:05:06")
+    # Files keep their real times: seeing the font folders' times faked,
+    # fontconfig would rewrite its caches stale for every program after
+    # (libfaketime 0.9.10, fontconfig 2.14 and 2.15 checked).
+    frozen=(/usr/bin/env TZ=UTC NO_FAKE_STAT=1 LD_PRELOAD="$lib" FAKETIME="2001-02-03 04:05:06")
 }
 
 e2e_start_program()
