@@ -36,6 +36,10 @@ endif
 unexport SOURCE_DATE_EPOCH
 BUILD_ENV := $(if $(SOURCE_DATE_EPOCH),SOURCE_DATE_EPOCH=$(SOURCE_DATE_EPOCH))
 CTEST_ARGS ?=
+# Tests run side by side, one a core (nproc, which taskset's CPUs bound): each
+# owns its X server, compositor, buses, runtime folder and home
+# (tests/e2e/harness.sh), and package_contents asks CTest for cores of its own.
+TEST_JOBS ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 # make release-test: the Debian release of the fresh root, and optionally an
 # ordinary user to run the tests as there.
@@ -54,7 +58,7 @@ build: deps
 	$(BUILD_ENV) cmake --build --preset default
 
 test: build
-	ctest --preset default $(CTEST_ARGS)
+	ctest --preset default --parallel $(TEST_JOBS) $(CTEST_ARGS)
 
 run: build
 	build/bin/generate

@@ -39,20 +39,44 @@ debian_root_remove() {
 # sources are this machine's with the suites renamed to RELEASE (security
 # updates included), so both releases come from one configured archive.
 debian_root_create() {
-    local release=$1 root=$2 log=$3 include=${4:-} here f
+    local release=$1 root=$2 log=$3 include=${4:-} here f script
     [ "$(id -u)" -eq 0 ] || { echo "debootstrap and chroot need root" >&2; return 1; }
     here=$(. /etc/os-release && echo "$VERSION_CODENAME")
     debian_root_remove "$root"
     mkdir -p "$(dirname "$root")"
+    # Debian 12's debootstrap has no script for a release named after it
+    # (forky): the testing suite bootstraps as sid does.
+    script=
+    [ -e "/usr/share/debootstrap/scripts/$release" ] || script=/usr/share/debootstrap/scripts/sid
     debootstrap --variant=minbase ${include:+--include=$include} "$release" "$root" \
-        "$(debian_root_mirror)" >"$log" 2>&1 || { tail -n 20 "$log" >&2; return 1; }
+        "$(debian_root_mirror)" $script >"$log" 2>&1 || { tail -n 20 "$log" >&2; return 1; }
     rm -f "$root/etc/apt/sources.list"
     for f in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do
         [ -f "$f" ] || continue
         sed "s/\\b$here\\b/$release/g" "$f" >"$root/etc/apt/${f#/etc/apt/}"
     done
+    # An archive that mirrors a moving suite at one day (a snapshot, as this
+    # machine's mirror serves Debian testing) signs a Release file whose
+    # Valid-Until passes while it is still what the archive holds, and apt
+    # then refuses every package. The root takes it, signatures still checked.
+    if debian_root_expired "$root"; then
+        echo "debian-root: $release's Release file is past its Valid-Until; taken as a snapshot" >&2
+        echo 'Acquire::Check-Valid-Until "false";' >"$root/etc/apt/apt.conf.d/50snapshot-archive"
+    fi
     # A machine of its own, so apt and hostname lookups behave as on one.
     cp /etc/resolv.conf "$root/etc/resolv.conf"
+}
+
+# Whether the Release file debootstrap fetched into ROOT names a Valid-Until
+# that has passed.
+debian_root_expired() {
+    local until f
+    for f in "$1"/var/lib/apt/lists/*_InRelease "$1"/var/lib/apt/lists/*_Release; do
+        [ -f "$f" ] || continue
+        until=$(sed -n 's/^Valid-Until: //p' "$f" | head -n1)
+        [ -n "$until" ] && [ "$(date -d "$until" +%s)" -lt "$(date +%s)" ] && return 0
+    done
+    return 1
 }
 
 # The kernel's file systems, as a booted system has them; sway needs /dev/shm.

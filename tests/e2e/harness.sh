@@ -2,11 +2,24 @@
 # End-to-end harness for the window programs: source it from a bash test
 # script, which then drives a real program on its own X server.
 #
-#   e2e_start_xvfb            starts Xvfb on a free display (chosen by Xvfb
-#                             itself through -displayfd) and exports DISPLAY;
+# Each test owns its session. Sourcing this file gives it a HOME, XDG folders
+# and runtime folder (XDG_RUNTIME_DIR, mode 0700) of its own in E2E_TMP, and
+# takes away the caller's: no DISPLAY, WAYLAND_DISPLAY, XAUTHORITY, session
+# bus or accessibility bus reaches it. The test then starts what it needs, in
+# this order, and the EXIT trap (e2e_cleanup) stops them in the reverse one:
+#   e2e_start_xvfb            its X server, on a display the harness chose
+#                             (e2e_free_display) and exports DISPLAY;
 #                             programs started afterwards get the fonts the
 #                             windows were drawn for, DejaVu, as Qt's default
-#   e2e_stop_xvfb             stops it
+#   e2e_start_session_bus     its D-Bus session bus, in its runtime folder
+#   e2e_start_accessibility_bus
+#                             its AT-SPI bus, through that session bus (for
+#                             Qt's accessibility, a screen reader)
+# The Wayland tests start their compositor on that session bus instead of
+# Xvfb (wayland_e2e.sh), and the Orca tests run in a PID namespace of their
+# own (orca_e2e.sh). Nothing a test starts is shared with another test: two
+# may run at the same time on one machine, or in two roots of it.
+#   e2e_stop_xvfb             stops the X server
 #   e2e_desktop_font POINTS [FAMILY [FIXED]]
 #                             programs started afterwards get a desktop font
 #                             of that size (DejaVu Sans and DejaVu Sans Mono
@@ -112,6 +125,8 @@
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 E2E_XVFB_PID=
+E2E_BUS_PID=
+E2E_A11Y_PID=
 E2E_PROGRAM_PID=
 E2E_WINDOW=
 E2E_FAILURES=0
@@ -132,9 +147,33 @@ e2e_cleanup()
         wait "$E2E_PASTER_PID" 2>/dev/null || true
     fi
     e2e_stop_program
+    _e2e_stop E2E_A11Y_PID
+    _e2e_stop E2E_BUS_PID
     e2e_stop_xvfb
     rm -rf "$E2E_TMP"
 }
+
+# Ends the process whose id the named variable holds, and empties it.
+_e2e_stop()
+{
+    local -n pid=$1
+    [[ -n $pid ]] || return 0
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+    pid=
+}
+
+_e2e_own_session()
+{
+    export HOME=$E2E_TMP/home XDG_RUNTIME_DIR=$E2E_TMP/runtime
+    export XDG_CONFIG_HOME=$HOME/.config XDG_CACHE_HOME=$HOME/.cache \
+        XDG_DATA_HOME=$HOME/.local/share XDG_STATE_HOME=$HOME/.local/state
+    mkdir -p "$XDG_CONFIG_HOME" "$XDG_CACHE_HOME" "$XDG_DATA_HOME" "$XDG_STATE_HOME"
+    mkdir -m 0700 "$XDG_RUNTIME_DIR"
+    unset DISPLAY WAYLAND_DISPLAY XAUTHORITY DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS \
+        SESSION_MANAGER SWAYSOCK
+}
+_e2e_own_session
 
 # A command that fails under set -e ends the script without a word; the first
 # thing an EXIT trap runs, this names it and the functions it ran in.
@@ -159,18 +198,75 @@ e2e_wait_for()
     done
 }
 
+# Whether display N is free on this machine: no server's socket in the
+# abstract namespace, which every root of this network namespace shares (a
+# release test's chroot has its own /tmp, not its own abstract sockets), no
+# socket file and no lock file, even a stale one.
+e2e_free_display()
+{
+    [[ ! -e /tmp/.X11-unix/X$1 && ! -e /tmp/.X$1-lock ]] \
+        && ! grep -q "[ @]/tmp/\.X11-unix/X$1\$" /proc/net/unix
+}
+
+# The harness chooses the display, not Xvfb's -displayfd, which takes the
+# lowest number its own /tmp shows free: a number held only by another root's
+# server, or given up by a server that had not yet removed its files, could
+# come back to it. Numbers from 100 up, where desktops and the compositors'
+# XWayland (which count from 0) do not reach, starting from one drawn at
+# random; one taken between the look and the start makes Xvfb fail (its lock
+# file, or the abstract socket), and the next is tried.
 e2e_start_xvfb()
 {
-    local fd_file="$E2E_TMP/display"
-    : >"$fd_file"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
-    E2E_XVFB_PID=$!
-    # Xvfb writes the display number followed by a newline once it accepts clients.
-    e2e_wait_for grep -q '^[0-9][0-9]*$' "$fd_file" || e2e_die "Xvfb did not start"
-    export DISPLAY=":$(head -n1 "$fd_file")"
-    unset WAYLAND_DISPLAY
-    export QT_QPA_PLATFORM=xcb
-    _e2e_drawn_fonts
+    local fd_file="$E2E_TMP/display" n tries deadline
+    n=$((100 + RANDOM % 900))
+    for ((tries = 0; tries < 100; tries++, n = 100 + (n - 99) % 900)); do
+        e2e_free_display "$n" || continue
+        : >"$fd_file"
+        Xvfb ":$n" -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset \
+            3>"$fd_file" 2>"$E2E_TMP/xvfb.log" &
+        E2E_XVFB_PID=$!
+        # Xvfb writes the display number followed by a newline once it
+        # accepts clients, and ends at once when the number is taken.
+        deadline=$((SECONDS + E2E_TIMEOUT))
+        until grep -qx "$n" "$fd_file"; do
+            if ! kill -0 "$E2E_XVFB_PID" 2>/dev/null || ((SECONDS >= deadline)); then
+                e2e_stop_xvfb
+                continue 2
+            fi
+            sleep 0.05
+        done
+        export DISPLAY=":$n" QT_QPA_PLATFORM=xcb
+        _e2e_drawn_fonts
+        return 0
+    done
+    e2e_die "no X display could be started (last: $(tail -c 300 "$E2E_TMP/xvfb.log"))"
+}
+
+# Its address comes once it is listening.
+e2e_start_session_bus()
+{
+    local address="unix:path=$XDG_RUNTIME_DIR/bus"
+    dbus-daemon --session --nofork --address="$address" --print-address=3 \
+        3>"$E2E_TMP/bus.address" >/dev/null 2>&1 &
+    E2E_BUS_PID=$!
+    e2e_wait_for grep -q . "$E2E_TMP/bus.address" || e2e_die "no D-Bus session bus"
+    export DBUS_SESSION_BUS_ADDRESS=$address
+}
+
+e2e_start_accessibility_bus()
+{
+    [[ -n $E2E_BUS_PID ]] || e2e_die "the accessibility bus needs the session bus first"
+    /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+    E2E_A11Y_PID=$!
+    # A program asking before the launcher holds its name would have the bus
+    # start a second one.
+    e2e_wait_for _e2e_name_owned org.a11y.Bus || e2e_die "no accessibility bus"
+}
+
+_e2e_name_owned()
+{
+    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
 }
 
 # The tests click where the forms place each control, so Qt's default

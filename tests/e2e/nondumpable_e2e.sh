@@ -18,7 +18,7 @@ if ((EUID != 0)); then
 fi
 as_user=("$(command -v setpriv)" --reuid=nobody --regid=nogroup --clear-groups)
 
-home=$E2E_TMP/home runtime=$E2E_TMP/runtime
+home=$E2E_TMP/user-home runtime=$E2E_TMP/user-runtime
 mkdir -m 0700 "$home" "$runtime"
 chown nobody:nogroup "$home" "$runtime"
 user_env=(env HOME="$home" XDG_RUNTIME_DIR="$runtime")

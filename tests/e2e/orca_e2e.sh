@@ -8,8 +8,20 @@
 # session's language comes from the environment (LANGUAGE=sv: a Swedish one).
 # Usage: orca_e2e.sh PROGRAM
 set -euo pipefail
-if [[ -z ${E2E_OWN_SESSION_BUS-} ]]; then
-    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
+# Orca will not start while any other Orca of the same user runs, whatever
+# its session: Orca 43 looks with `pgrep -u UID -x orca`. In a PID namespace
+# of its own (an unprivileged user's through a user namespace that maps it to
+# itself) this test's Orca sees only this test's processes, so the Orca tests
+# run side by side, and beside a desktop's own Orca.
+if [[ -z ${E2E_OWN_PIDS-} ]]; then
+    own_pids=(unshare --pid --fork --mount-proc --kill-child)
+    ((EUID == 0)) || own_pids=(unshare --user --map-current-user --pid --fork --mount-proc --kill-child)
+    if "${own_pids[@]}" true 2>/dev/null; then
+        E2E_OWN_PIDS=1 exec "${own_pids[@]}" "$0" "$@"
+    fi
+    # Where namespaces are refused, the Orca tests of every build tree on
+    # this machine take turns.
+    E2E_OWN_PIDS=0
 fi
 source "$(dirname "$0")/harness.sh"
 
@@ -23,30 +35,29 @@ if ! command -v orca >/dev/null; then
     echo "skipped: this system offers no Orca package"
     exit 77
 fi
-# Orca and the window keep nothing of the user's: their own home, settings
-# and GSettings in memory.
-export HOME=$E2E_TMP/home XDG_CONFIG_HOME=$E2E_TMP/home/.config XDG_DATA_HOME=$E2E_TMP/home/.local/share \
-    XDG_CACHE_HOME=$E2E_TMP/home/.cache GSETTINGS_BACKEND=memory
-mkdir -p "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$E2E_TMP/orca"
+# GSettings in memory: Orca and the window keep nothing.
+export GSETTINGS_BACKEND=memory
+mkdir -p "$E2E_TMP/orca"
 cp "$(dirname "$0")/orca-customizations.py" "$E2E_TMP/orca/"
 # Without a locale, gettext (Orca's and ATK's) ignores LANGUAGE.
 [[ ${LANG-C} == C || ${LANG-C} == POSIX ]] && export LANG=C.UTF-8
 
 e2e_start_xvfb
+e2e_start_session_bus
+e2e_start_accessibility_bus
 openbox --sm-disable >/dev/null 2>&1 &
 window_manager=$!
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
 
-# Orca starts no second instance beside one of the same user's: the Orca
-# tests of every build tree on this machine take turns, and skip beside a
-# desktop's own Orca (orcatour.py looks once it holds the turn).
+tour=("$(dirname "$0")/orcatour.py" "$E2E_TMP/orca" "$program")
 status=0
-flock -w 150 -E 75 "${TMPDIR:-/tmp}/quorvel-orca-$(id -u).lock" \
-    "$(dirname "$0")/orcatour.py" "$E2E_TMP/orca" "$program" || status=$?
-((status != 75)) || e2e_log "FAILED: another build's Orca test kept its turn for 150 s"
+if ((E2E_OWN_PIDS)); then
+    "${tour[@]}" || status=$?
+else
+    # orcatour.py skips beside a desktop's own Orca, once it holds the turn.
+    flock -w 150 -E 75 "${TMPDIR:-/tmp}/quorvel-orca-$(id -u).lock" "${tour[@]}" || status=$?
+    ((status != 75)) || e2e_log "FAILED: another build's Orca test kept its turn for 150 s"
+fi
 
-e2e_end "$launcher"
 e2e_end "$window_manager"
 if ((status == 77)); then
     e2e_cleanup

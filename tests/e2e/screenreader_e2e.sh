@@ -6,17 +6,14 @@
 # in). Runs on its own session bus with its own accessibility bus.
 # Usage: screenreader_e2e.sh PROGRAM
 set -euo pipefail
-if [[ -z ${E2E_OWN_SESSION_BUS-} ]]; then
-    E2E_OWN_SESSION_BUS=1 exec dbus-run-session -- "$0" "$@"
-fi
 source "$(dirname "$0")/harness.sh"
 
 program=${1:?usage: screenreader_e2e.sh PROGRAM}
 presses=3
 
 e2e_start_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-launcher=$!
+e2e_start_session_bus
+e2e_start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 e2e_start_program "$program"
 e2e_find_window "Quorvel!"
@@ -32,5 +29,4 @@ done
 password=$(e2e_clipboard) || password=
 e2e_check "the presses put a password on the clipboard" test -n "$password"
 
-kill "$launcher" 2>/dev/null || true
 e2e_finish

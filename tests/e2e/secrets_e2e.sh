@@ -13,9 +13,9 @@ source "$(dirname "$0")/harness.sh"
 e2e_keeper_test_arguments secrets_e2e.sh "$@"
 presses=3
 
-home=$E2E_TMP/home
-tmp=$E2E_TMP/tmp
-runtime=$E2E_TMP/runtime
+home=$E2E_TMP/fresh-home
+tmp=$E2E_TMP/fresh-tmp
+runtime=$E2E_TMP/fresh-runtime
 mkdir "$home" "$tmp"
 mkdir -m 0700 "$runtime"
 fresh=(/usr/bin/env HOME="$home" TMPDIR="$tmp" XDG_RUNTIME_DIR="$runtime"

@@ -54,9 +54,6 @@ trap 'e2e_exit_report; stop_compositor; e2e_cleanup' EXIT
 # Sway, run as another user, keeps its runtime folder in E2E_TMP, which that
 # user may only pass through.
 chmod 0711 "$E2E_TMP"
-export XDG_RUNTIME_DIR=$E2E_TMP/runtime
-mkdir -m 0700 "$XDG_RUNTIME_DIR"
-unset DISPLAY WAYLAND_DISPLAY XAUTHORITY SWAYSOCK
 export QT_QPA_PLATFORM=wayland
 
 start_sway()
@@ -113,7 +110,7 @@ start_mutter()
 {
     command -v mutter >/dev/null || e2e_die "mutter is not installed (make deps)"
     local runtime=$XDG_RUNTIME_DIR
-    start_session_bus
+    e2e_start_session_bus
     # No key repeat: on a loaded machine a key's release can reach the window
     # after the repeat delay, and a repeated Tab moves the focus on.
     mkdir -p "$E2E_TMP/home/.config/glib-2.0/settings"
@@ -148,20 +145,11 @@ remote_desktop_offered()
         | grep -q 'boolean true'
 }
 
-start_session_bus()
-{
-    mkdir -m 0700 "$E2E_TMP/home"
-    dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >/dev/null 2>&1 &
-    compositor_pids+=($!)
-    export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-    e2e_wait_for test -S "$XDG_RUNTIME_DIR/bus" || e2e_die "no D-Bus session bus"
-}
-
 start_kwin()
 {
     command -v kwin_wayland >/dev/null || e2e_die "KWin is not installed (make deps)"
     local runtime=$XDG_RUNTIME_DIR bin=$E2E_TMP/kwin
-    start_session_bus
+    e2e_start_session_bus
     x11_socket_folder
     # The installed binary carries the file capability cap_sys_resource, whose
     # exec fails where the bounding set lacks it (as in containers); a copy
