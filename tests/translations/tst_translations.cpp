@@ -67,6 +67,15 @@ private slots:
         QTest::addRow("ru, 21") << "ru_RU" << 21.0 << "около 21 бита энтропии";
         QTest::addRow("ru, 22") << "ru_RU" << 22.0 << "около 22 бит энтропии";
         QTest::addRow("ru, 25") << "ru_RU" << 25.0 << "около 25 бит энтропии";
+        // Serbian: 1 and 21 bit, 2 to 4 bita, and 0, 5 to 20 and 25 bitova,
+        // after "about" as alone.
+        QTest::addRow("sr, 0") << "sr_RS" << 0.0 << "0 битова ентропије";
+        QTest::addRow("sr, 1") << "sr_RS" << 1.0 << "око 1 бит ентропије";
+        QTest::addRow("sr, 2") << "sr_RS" << 2.0 << "око 2 бита ентропије";
+        QTest::addRow("sr, 5") << "sr_RS" << 5.0 << "око 5 битова ентропије";
+        QTest::addRow("sr, 12") << "sr_RS" << 12.0 << "око 12 битова ентропије";
+        QTest::addRow("sr, 21") << "sr_RS" << 21.0 << "око 21 бит ентропије";
+        QTest::addRow("sr, 39") << "sr_RS" << 39.3 << "око 39 битова ентропије";
         QTest::addRow("uk, 21") << "uk_UA" << 21.0 << "близько 21 біта ентропії";
         QTest::addRow("uk, 24") << "uk_UA" << 24.0 << "близько 24 бітів ентропії";
         QTest::addRow("pl, 1") << "pl_PL" << 1.0 << "około 1 bitu entropii";
@@ -108,6 +117,24 @@ private slots:
         QFETCH(QString, hint);
         InstallTranslations(*qApp, { locale });
         QCOMPARE(DescribeStrength(QStringLiteral("x"), bits), hint);
+    }
+
+    // The empty box's description counts its 0 bits as the other texts do.
+    void emptyPassword_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("hint");
+        QTest::addRow("en") << "en_US"
+                            << "An empty password: 0 bits of entropy";
+        QTest::addRow("sr") << "sr_RS"
+                            << "Празна лозинка: 0 битова ентропије";
+    }
+    void emptyPassword()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, hint);
+        InstallTranslations(*qApp, { locale });
+        QCOMPARE(DescribeStrength(QString(), 0), hint);
     }
 
     // The box's context menu (Copy, Select All) speaks the language where
