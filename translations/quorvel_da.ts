@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
-        <translation>Ingen adgangskode lavet; udklipsholderen er uændret</translation>
+        <translation>Der blev ikke oprettet nogen adgangskode; udklipsholderen er uændret</translation>
     </message>
     <message>
         <source>No new password made; the previous one copied to the clipboard again</source>
-        <translation>Ingen ny adgangskode lavet; den forrige er kopieret til udklipsholderen igen</translation>
+        <translation>Der blev ikke oprettet nogen ny adgangskode; den forrige er kopieret til udklipsholderen igen</translation>
     </message>
 </context>
 <context>
@@ -98,8 +98,8 @@
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
-        <translatorcomment>Term for clipboard: &quot;udklipsholder&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_da.ts, AboutDialog &quot;Kopiér til udklipsholder&quot;)</translatorcomment>
-        <translation>Laver en ny adgangskode og kopierer den til udklipsholderen</translation>
+        <translatorcomment>Term for clipboard: &quot;udklipsholder&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_da.ts, AboutDialog &quot;Kopiér til udklipsholder&quot;); &quot;oprette&quot; for making a new one, as Qt&apos;s own Danish catalogue writes it (qtbase_da, QFileDialog &quot;Create New Folder&quot; = &quot;Opret ny mappe&quot;)</translatorcomment>
+        <translation>Opretter en ny adgangskode og kopierer den til udklipsholderen</translation>
     </message>
 </context>
 <context>
@@ -149,8 +149,8 @@
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
-        <translatorcomment>Term for clipboard: &quot;udklipsholder&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_da.ts, AboutDialog &quot;Kopiér til udklipsholder&quot;)</translatorcomment>
-        <translation>Laver en ny adgangskode og kopierer den til udklipsholderen</translation>
+        <translatorcomment>Term for clipboard: &quot;udklipsholder&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_da.ts, AboutDialog &quot;Kopiér til udklipsholder&quot;); &quot;oprette&quot; for making a new one, as Qt&apos;s own Danish catalogue writes it (qtbase_da, QFileDialog &quot;Create New Folder&quot; = &quot;Opret ny mappe&quot;)</translatorcomment>
+        <translation>Opretter en ny adgangskode og kopierer den til udklipsholderen</translation>
     </message>
 </context>
 </TS>

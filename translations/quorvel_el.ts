@@ -84,7 +84,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;μήκος&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_el.ts, QObject &quot;Length of the generated password&quot; = &quot;Μήκος του δημιουργημένου κωδικού πρόσβασης&quot;)</translatorcomment>
-        <translation>Μήκος κωδικού:</translation>
+        <translation>Μήκος κωδικού πρόσβασης:</translation>
     </message>
     <message>
         <source>Password length</source>
@@ -140,7 +140,7 @@
     <message>
         <source>Password length:</source>
         <translatorcomment>Term for length: &quot;μήκος&quot;, KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_el.ts, QObject &quot;Length of the generated password&quot; = &quot;Μήκος του δημιουργημένου κωδικού πρόσβασης&quot;)</translatorcomment>
-        <translation>Μήκος κωδικού:</translation>
+        <translation>Μήκος κωδικού πρόσβασης:</translation>
     </message>
     <message>
         <source>Password length</source>

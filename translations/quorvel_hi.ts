@@ -55,19 +55,20 @@
     <name>TfrmMain</name>
     <message>
         <source>Allow</source>
-        <translation>अनुमत अक्षर</translation>
+        <translation>अनुमत वर्ण</translation>
     </message>
     <message>
         <source>Any character</source>
-        <translation>कोई भी अक्षर</translation>
+        <translatorcomment>Term for character: &quot;वर्ण&quot;, which takes in punctuation and the space as the option does; &quot;अक्षर&quot; reads as a letter, and stays for the letters of &quot;छोटे अक्षर&quot; and &quot;बड़े अक्षर&quot;</translatorcomment>
+        <translation>कोई भी वर्ण</translation>
     </message>
     <message>
         <source>These characters:</source>
-        <translation>ये अक्षर:</translation>
+        <translation>ये वर्ण:</translation>
     </message>
     <message>
         <source>These characters</source>
-        <translation>ये अक्षर</translation>
+        <translation>ये वर्ण</translation>
     </message>
     <message>
         <source>lowercase</source>
@@ -111,19 +112,20 @@
     </message>
     <message>
         <source>Allow</source>
-        <translation>अनुमत अक्षर</translation>
+        <translation>अनुमत वर्ण</translation>
     </message>
     <message>
         <source>Any character</source>
-        <translation>कोई भी अक्षर</translation>
+        <translatorcomment>Term for character: &quot;वर्ण&quot;, which takes in punctuation and the space as the option does; &quot;अक्षर&quot; reads as a letter, and stays for the letters of &quot;छोटे अक्षर&quot; and &quot;बड़े अक्षर&quot;</translatorcomment>
+        <translation>कोई भी वर्ण</translation>
     </message>
     <message>
         <source>These characters:</source>
-        <translation>ये अक्षर:</translation>
+        <translation>ये वर्ण:</translation>
     </message>
     <message>
         <source>These characters</source>
-        <translation>ये अक्षर</translation>
+        <translation>ये वर्ण</translation>
     </message>
     <message>
         <source>lowercase</source>

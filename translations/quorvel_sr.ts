@@ -28,11 +28,11 @@
     <name>Strength</name>
     <message>
         <source>An empty password: 0 bits of entropy</source>
-        <translation>Празна лозинка: 0 бита ентропије</translation>
+        <translation>Празна лозинка: 0 битова ентропије</translation>
     </message>
     <message>
         <source>0 bits of entropy</source>
-        <translation>0 бита ентропије</translation>
+        <translation>0 битова ентропије</translation>
     </message>
     <message>
         <source>less than 1 bit of entropy</source>
@@ -48,7 +48,7 @@
         <translation>
             <numerusform>око %n бит ентропије</numerusform>
             <numerusform>око %n бита ентропије</numerusform>
-            <numerusform>око %n бита ентропије</numerusform>
+            <numerusform>око %n битова ентропије</numerusform>
         </translation>
     </message>
 </context>

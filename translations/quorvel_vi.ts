@@ -5,15 +5,15 @@
     <name>Announcement</name>
     <message>
         <source>New password copied to the clipboard</source>
-        <translation>Đã sao chép mật khẩu mới vào bảng nháp</translation>
+        <translation>Đã sao chép mật khẩu mới vào bộ nhớ tạm</translation>
     </message>
     <message>
         <source>No password made; the clipboard is unchanged</source>
-        <translation>Không có mật khẩu nào được tạo; bảng nháp không thay đổi</translation>
+        <translation>Không có mật khẩu nào được tạo; bộ nhớ tạm không thay đổi</translation>
     </message>
     <message>
         <source>No new password made; the previous one copied to the clipboard again</source>
-        <translation>Không có mật khẩu mới nào được tạo; đã sao chép lại mật khẩu trước đó vào bảng nháp</translation>
+        <translation>Không có mật khẩu mới nào được tạo; đã sao chép lại mật khẩu trước đó vào bộ nhớ tạm</translation>
     </message>
 </context>
 <context>
@@ -97,8 +97,8 @@
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
-        <translatorcomment>Term for clipboard: &quot;bảng nháp&quot;, KDE&apos;s catalogues (kwin vi.po, &quot;Clipboard&quot; = &quot;Bảng nháp&quot;; kconfigwidgets5 vi.po, &quot;Copy selection to clipboard&quot; = &quot;Chép phần chọn vào bảng nháp&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_vi.ts, &quot;Copy to clipboard&quot; = &quot;Sao chép vào clipboard&quot;) keeps the English word</translatorcomment>
-        <translation>Tạo mật khẩu mới và sao chép vào bảng nháp</translation>
+        <translatorcomment>Term for clipboard: &quot;bộ nhớ tạm&quot;, CopyQ&apos;s catalogue (hluk/CopyQ, translations/copyq_vi.ts, AboutDialog &quot;Clipboard Manager&quot; = &quot;Trình quản lý bộ nhớ tạm&quot;), as most of the platform writes it; KDE&apos;s &quot;bảng nháp&quot; (kwin vi.po, &quot;Clipboard&quot; = &quot;Bảng nháp&quot;) reads as a scratch pad; KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_vi.ts, &quot;Copy to clipboard&quot; = &quot;Sao chép vào clipboard&quot;) keeps the English word</translatorcomment>
+        <translation>Tạo mật khẩu mới và sao chép vào bộ nhớ tạm</translation>
     </message>
 </context>
 <context>
@@ -148,8 +148,8 @@
     </message>
     <message>
         <source>Makes a new password and copies it to the clipboard</source>
-        <translatorcomment>Term for clipboard: &quot;bảng nháp&quot;, KDE&apos;s catalogues (kwin vi.po, &quot;Clipboard&quot; = &quot;Bảng nháp&quot;; kconfigwidgets5 vi.po, &quot;Copy selection to clipboard&quot; = &quot;Chép phần chọn vào bảng nháp&quot;); KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_vi.ts, &quot;Copy to clipboard&quot; = &quot;Sao chép vào clipboard&quot;) keeps the English word</translatorcomment>
-        <translation>Tạo mật khẩu mới và sao chép vào bảng nháp</translation>
+        <translatorcomment>Term for clipboard: &quot;bộ nhớ tạm&quot;, CopyQ&apos;s catalogue (hluk/CopyQ, translations/copyq_vi.ts, AboutDialog &quot;Clipboard Manager&quot; = &quot;Trình quản lý bộ nhớ tạm&quot;), as most of the platform writes it; KDE&apos;s &quot;bảng nháp&quot; (kwin vi.po, &quot;Clipboard&quot; = &quot;Bảng nháp&quot;) reads as a scratch pad; KeePassXC&apos;s catalogue (keepassxreboot/keepassxc, share/translations/keepassxc_vi.ts, &quot;Copy to clipboard&quot; = &quot;Sao chép vào clipboard&quot;) keeps the English word</translatorcomment>
+        <translation>Tạo mật khẩu mới và sao chép vào bộ nhớ tạm</translation>
     </message>
 </context>
 </TS>

@@ -4,11 +4,78 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
+#include <QMap>
 #include <QMenu>
 #include <QTest>
+#include <QTranslator>
+#include <QXmlStreamReader>
 
+#include <algorithm>
+#include <iterator>
 #include <memory>
+
+namespace {
+
+// Two numbers whose plural forms a language writes alike on purpose.
+struct AlikeForms
+{
+    QString language;
+    int first = 0;
+    int second = 0;
+};
+
+// A plural text of the catalogues, from the least number the programs show
+// it with.
+struct PluralText
+{
+    const char *context;
+    const char *source;
+    int from;
+    QList<AlikeForms> alike;
+};
+
+const QList<PluralText> PluralTexts = {
+    // DescribeStrength has texts of their own for 0 and 1 bits.
+    { "Strength",
+      "about %n bits of entropy",
+      2,
+      // After "about" (około, около, близько) the noun takes the genitive,
+      // whose plural is one form for 2 bits as for 5.
+      { { QStringLiteral("pl"), 2, 5 },
+        { QStringLiteral("ru"), 2, 5 },
+        { QStringLiteral("uk"), 2, 5 } } },
+};
+
+// Every plural form of every language's rules comes again below this: beyond
+// a few small numbers they go by the last one or two digits.
+constexpr int PluralsUpTo = 1000;
+
+// The plural texts of a catalogue as "context: source".
+QStringList PluralSources(const QString &language)
+{
+    QFile file(QStringLiteral(QUORVEL_CATALOGUES "/quorvel_%1.ts").arg(language));
+    if (!file.open(QIODevice::ReadOnly))
+        return { file.errorString() };
+    QXmlStreamReader xml(&file);
+    QString context;
+    QStringList sources;
+    bool numerus = false;
+    while (xml.readNext() != QXmlStreamReader::Invalid && !xml.atEnd()) {
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"name")
+            context = xml.readElementText();
+        else if (xml.name() == u"message")
+            numerus = xml.attributes().value(QLatin1String("numerus")) == u"yes";
+        else if (xml.name() == u"source" && numerus)
+            sources.append(QStringLiteral("%1: %2").arg(context, xml.readElementText()));
+    }
+    return sources;
+}
+
+} // namespace
 
 // The catalogues as the programs load them: which language a locale gets,
 // the plural forms of the strength description, and Qt's own texts.
@@ -67,6 +134,15 @@ private slots:
         QTest::addRow("ru, 21") << "ru_RU" << 21.0 << "около 21 бита энтропии";
         QTest::addRow("ru, 22") << "ru_RU" << 22.0 << "около 22 бит энтропии";
         QTest::addRow("ru, 25") << "ru_RU" << 25.0 << "около 25 бит энтропии";
+        // Serbian: 1 and 21 bit, 2 to 4 bita, and 0, 5 to 20 and 25 bitova,
+        // after "about" as alone.
+        QTest::addRow("sr, 0") << "sr_RS" << 0.0 << "0 битова ентропије";
+        QTest::addRow("sr, 1") << "sr_RS" << 1.0 << "око 1 бит ентропије";
+        QTest::addRow("sr, 2") << "sr_RS" << 2.0 << "око 2 бита ентропије";
+        QTest::addRow("sr, 5") << "sr_RS" << 5.0 << "око 5 битова ентропије";
+        QTest::addRow("sr, 12") << "sr_RS" << 12.0 << "око 12 битова ентропије";
+        QTest::addRow("sr, 21") << "sr_RS" << 21.0 << "око 21 бит ентропије";
+        QTest::addRow("sr, 39") << "sr_RS" << 39.3 << "око 39 битова ентропије";
         QTest::addRow("uk, 21") << "uk_UA" << 21.0 << "близько 21 біта ентропії";
         QTest::addRow("uk, 24") << "uk_UA" << 24.0 << "близько 24 бітів ентропії";
         QTest::addRow("pl, 1") << "pl_PL" << 1.0 << "około 1 bitu entropii";
@@ -108,6 +184,91 @@ private slots:
         QFETCH(QString, hint);
         InstallTranslations(*qApp, { locale });
         QCOMPARE(DescribeStrength(QStringLiteral("x"), bits), hint);
+    }
+
+    // The empty box's description counts its 0 bits as the other texts do.
+    void emptyPassword_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("hint");
+        QTest::addRow("en") << "en_US"
+                            << "An empty password: 0 bits of entropy";
+        QTest::addRow("sr") << "sr_RS"
+                            << "Празна лозинка: 0 битова ентропије";
+    }
+    void emptyPassword()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, hint);
+        InstallTranslations(*qApp, { locale });
+        QCOMPARE(DescribeStrength(QString(), 0), hint);
+    }
+
+    // Two numbers that take different plural forms of a language read
+    // differently, unless the language writes those forms alike on purpose:
+    // a form copied from another shows the wrong word for all its numbers.
+    // Qt's own rules tell which form a number takes, through a catalogue
+    // whose forms are their own indexes (CMakeLists.txt).
+    void pluralForms_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString &language : ShippedLanguages())
+            QTest::addRow("%s", qPrintable(language)) << language;
+    }
+    void pluralForms()
+    {
+        QFETCH(QString, language);
+        QTranslator forms;
+        QTranslator catalogue;
+        QVERIFY(forms.load(QStringLiteral(":/plurals/plurals_") + language));
+        QVERIFY(catalogue.load(QStringLiteral(":/i18n/quorvel_") + language));
+        const auto formOf = [&forms](int n) {
+            return forms.translate("Plurals", "%n", nullptr, n).toInt();
+        };
+
+        QStringList listed;
+        for (const PluralText &text : PluralTexts)
+            listed.append(QStringLiteral("%1: %2").arg(QString::fromUtf8(text.context),
+                                                       QString::fromUtf8(text.source)));
+        QCOMPARE(PluralSources(language), listed);
+
+        QStringList faults;
+        for (const PluralText &text : PluralTexts) {
+            // Each form by the first number that takes it.
+            QMap<int, int> firstOf;
+            for (int n = PluralsUpTo; n >= text.from; --n)
+                firstOf.insert(formOf(n), n);
+            for (const AlikeForms &alike : text.alike)
+                if (alike.language == language && formOf(alike.first) == formOf(alike.second))
+                    faults.append(QStringLiteral("%1 and %2, listed as alike, take one form")
+                                      .arg(alike.first)
+                                      .arg(alike.second));
+            const auto read = [&](int n) {
+                return catalogue.translate(text.context, text.source, nullptr, n);
+            };
+            for (auto a = firstOf.cbegin(); a != firstOf.cend(); ++a) {
+                for (auto b = std::next(a); b != firstOf.cend(); ++b) {
+                    const bool onPurpose = std::any_of(
+                        text.alike.begin(), text.alike.end(), [&](const AlikeForms &alike) {
+                            const int x = formOf(alike.first);
+                            const int y = formOf(alike.second);
+                            return alike.language == language && std::min(x, y) == a.key()
+                                && std::max(x, y) == b.key();
+                        });
+                    const QString first = read(a.value());
+                    const QString second = read(b.value());
+                    if ((first == second) != onPurpose)
+                        faults.append(
+                            QStringLiteral("%1 and %2 take different forms, read \"%3\" "
+                                           "and \"%4\"%5")
+                                .arg(a.value())
+                                .arg(b.value())
+                                .arg(first, second,
+                                     onPurpose ? QStringLiteral(", listed as alike") : QString()));
+                }
+            }
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
     }
 
     // The box's context menu (Copy, Select All) speaks the language where
