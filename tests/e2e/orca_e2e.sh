@@ -1,8 +1,8 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: the window driven by keyboard under Orca, a real
-# screen reader, with its speech turned off and recorded (orcatour.py checks
-# what it says). Runs on its own X server with openbox (without a window
+# screen reader, whose speech server orcatour.py stands in for, recording and
+# checking what Orca says. Runs on its own X server with openbox (without a window
 # manager Orca says nothing), its own session bus and accessibility bus, and
 # a fresh Orca settings folder, which asks no first-run questions. The
 # session's language comes from the environment (LANGUAGE=sv: a Swedish one).
@@ -38,7 +38,6 @@ fi
 # GSettings in memory: Orca and the window keep nothing.
 export GSETTINGS_BACKEND=memory
 mkdir -p "$E2E_TMP/orca"
-cp "$(dirname "$0")/orca-customizations.py" "$E2E_TMP/orca/"
 # Without a locale, gettext (Orca's and ATK's) ignores LANGUAGE.
 [[ ${LANG-C} == C || ${LANG-C} == POSIX ]] && export LANG=C.UTF-8
 

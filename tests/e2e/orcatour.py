@@ -5,7 +5,8 @@
 Usage: orcatour.py SETTINGS-FOLDER PROGRAM
 
 Run by orca_e2e.sh, which starts the X server, the window manager and the
-buses. Starts Orca (its utterances come back through a pipe) and the window,
+buses. Starts Orca (its utterances come to this process, which stands in for its
+speech server) and the window,
 then: start-up, a tour by Tab and by Shift+Tab (and the arrow keys through the
 two choices), a press, a move into the password box, and a press that makes
 no password. Checks facts, never a whole transcript, since Orca releases word
@@ -16,8 +17,12 @@ strength, and the empty press says so. Role words are asked of the platform
 in the session's language. The password stays in this process: what is
 printed has it blanked out.
 """
+import html
+import itertools
 import locale
 import os
+import re
+import socket
 import subprocess
 import sys
 import threading
@@ -78,20 +83,79 @@ def shown(text):
 
 
 class Speech:
-    """Orca's utterances as they arrive through the pipe."""
+    """Orca's utterances as they arrive. The test stands in for Speech
+    Dispatcher, which every Orca release speaks through by default: a small
+    SSIP server on the socket Orca's client looks for in the session's
+    runtime folder. What Orca asks it to speak is kept here, in memory, never
+    in a file, since Orca reads the password out when the user moves into its
+    box; everything else SSIP asks is answered as a synthesizer that speaks
+    at once."""
 
-    def __init__(self, pipe):
+    def __init__(self, path):
         self.lines = []
         self.last = time.monotonic()
         self.lock = threading.Lock()
-        threading.Thread(target=self._read, args=(pipe,), daemon=True).start()
+        self.messages = itertools.count(1)
+        self.clients = itertools.count(1)
+        os.makedirs(os.path.dirname(path), mode=0o700, exist_ok=True)
+        self.server = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
+        self.server.bind(path)
+        self.server.listen()
+        threading.Thread(target=self._accept, daemon=True).start()
 
-    def _read(self, pipe):
-        with os.fdopen(pipe, encoding="utf-8", errors="replace") as stream:
-            for line in stream:
-                with self.lock:
-                    self.lines.append(line.rstrip("\n"))
-                    self.last = time.monotonic()
+    def _accept(self):
+        while True:
+            connection, _ = self.server.accept()
+            threading.Thread(target=self._serve, args=(connection,), daemon=True).start()
+
+    def _said(self, text):
+        with self.lock:
+            self.lines.append(" ".join(text.split()))
+            self.last = time.monotonic()
+
+    def _serve(self, connection):
+        client = next(self.clients)
+        with connection, connection.makefile("rb") as stream:
+            def reply(code, text, *data):
+                lines = [f"{code}-{item}" for item in data] + [f"{code} {text}"]
+                connection.sendall("".join(line + "\r\n" for line in lines).encode())
+
+            for raw in stream:
+                words = raw.decode("utf-8", "replace").rstrip("\r\n").split(" ")
+                command = words[0].upper()
+                args = [w.upper() for w in words[1:3]]
+                if command == "SPEAK":
+                    reply(230, "OK RECEIVING DATA")
+                    text = []
+                    for line in stream:
+                        line = line.decode("utf-8", "replace").rstrip("\r\n")
+                        if line == ".":
+                            break
+                        text.append(line[1:] if line.startswith("..") else line)
+                    # SSML from the later releases: the words without the markup.
+                    self._said(html.unescape(re.sub(r"<[^>]*>", " ", "\n".join(text))))
+                    message = next(self.messages)
+                    reply(225, "OK MESSAGE QUEUED", message)
+                    for code, event in ((701, "BEGIN"), (702, "END")):
+                        reply(code, event, message, client)
+                elif command in ("CHAR", "KEY", "SOUND_ICON"):
+                    reply(225, "OK MESSAGE QUEUED", next(self.messages))
+                elif command == "HISTORY" and args == ["GET", "CLIENT_ID"]:
+                    reply(200, "OK CLIENT ID SENT", client)
+                elif command == "LIST" and args[:1] == ["OUTPUT_MODULES"]:
+                    reply(250, "OK MODULE LIST SENT", "dummy")
+                elif command == "LIST" and args[:1] == ["SYNTHESIS_VOICES"]:
+                    reply(249, "OK VOICE LIST SENT", "test\ten\tnone")
+                elif command == "LIST":
+                    reply(249, "OK VOICE LIST SENT", "MALE1")
+                elif command == "GET":
+                    value = {"OUTPUT_MODULE": "dummy", "LANGUAGE": "en"}.get(args[0] if args else "", "0")
+                    reply(251, "OK GET RETURNED", value)
+                elif command == "QUIT":
+                    reply(231, "HAPPY HACKING")
+                    return
+                else:
+                    reply(200, "OK")
 
     def mark(self):
         with self.lock:
@@ -129,12 +193,11 @@ if subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"],
     print("skipped: an Orca of this user runs already, and Orca starts no second one")
     sys.exit(77)
 
-read_end, write_end = os.pipe()
-orca = subprocess.Popen(["orca", "-u", settings], pass_fds=[write_end],
-                        env=dict(os.environ, ORCA_E2E_SPEECH_FD=str(write_end)),
+speech_socket = os.path.join(os.environ["XDG_RUNTIME_DIR"], "speech-dispatcher", "speechd.sock")
+speech = Speech(speech_socket)
+orca = subprocess.Popen(["orca", "-u", settings],
+                        env=dict(os.environ, SPEECHD_ADDRESS=f"unix_socket:{speech_socket}"),
                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-os.close(write_end)
-speech = Speech(read_end)
 window = None
 app_process = None
 
