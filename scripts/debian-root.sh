@@ -29,8 +29,8 @@ debian_root_mirror() {
 debian_root_remove() {
     local root=$1
     [ -e "$root" ] || return 0
-    if findmnt -rn -o TARGET | grep -q "^$root/"; then
-        findmnt -rn -o TARGET | grep "^$root/" | sort -r | xargs -r -n1 umount -l
+    if findmnt -rn -o TARGET | grep -qE "^$root(/|\$)"; then
+        findmnt -rn -o TARGET | grep -E "^$root(/|\$)" | sort -r | xargs -r -n1 umount -l
     fi
     rm -rf --one-file-system "$root"
 }
@@ -80,8 +80,13 @@ debian_root_expired() {
 }
 
 # The kernel's file systems, as a booted system has them; sway needs /dev/shm.
+# The root is a mount of its own first, as a booted system's / is: unshare
+# --mount (the Orca tests' PID namespace) cannot change the propagation of a
+# / that is only a folder.
 debian_root_mount() {
     local root=$1 fs
+    mount --bind "$root" "$root"
+    debian_root_mounts+=("$root")
     for fs in proc sys dev dev/pts dev/shm; do
         mkdir -p "$root/$fs"
         mount --bind "/$fs" "$root/$fs"
