@@ -32,5 +32,24 @@ if lintian-explain-tags appstream-metadata-validation-failed >/dev/null 2>&1; th
     fi
     suppress+=,appstream-metadata-validation-failed
 fi
+# Advice of a newer lintian (Debian testing's 2.143) that the older releases
+# do not accept; the one debian/ keeps what they need:
+# - package-uses-old-debhelper-compat-version (13): Debian 12's debhelper
+#   13.11 offers 14 as a beta level only (13 is its highest stable one).
+# - redundant-priority-optional-field: Debian 12's lintian asks for the field
+#   (recommended-field).
+# - redundant-rules-requires-root-no-field: "no" is the default only from
+#   dpkg 1.22.13 on; Debian 12's dpkg 1.21 would build under fakeroot without
+#   it, and its lintian asks for it (silent-on-rules-requiring-root).
+# - upstream-metadata-file-is-missing: the file names upstream's repository
+#   and bug tracker, and the project publishes neither yet (docs/packaging.md).
+# They are left out here, not overridden in debian/: Debian 12's lintian
+# refuses an override of a tag it does not know (alien-tag) and reports one
+# it never uses (unused-override). A lintian that knows none of a tag is not
+# asked to leave it out.
+for tag in package-uses-old-debhelper-compat-version redundant-priority-optional-field \
+    redundant-rules-requires-root-no-field upstream-metadata-file-is-missing; do
+    ! lintian-explain-tags "$tag" >/dev/null 2>&1 || suppress+=,$tag
+done
 lintian --pedantic --display-info --fail-on error,warning,info,pedantic --tag-display-limit 0 \
     --suppress-tags "$suppress" "$what"
