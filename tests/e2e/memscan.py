@@ -8,12 +8,40 @@
 # one line a text: "utf16 N utf8 M" and where they lie; never the texts.
 # Exits 77 when the memory may not be read at all.
 # Usage: memscan.py PID < TEXTS
+import os
+import struct
 import sys
+
+PAGE = os.sysconf("SC_PAGE_SIZE")
+# pagemap's flags: the page is in memory, or in swap.
+PRESENT, SWAPPED = 1 << 63, 1 << 62
+
+
+def written(pagemap, start, end):
+    """Yields (start, end) of each run of the private region's pages that
+    hold something: in memory or in swap. A page never touched reads as
+    zeros, or as its file's own bytes, where no text was ever written; most
+    of a Qt program's mappings (thread stacks, arenas) are such pages, so
+    skipping them reads a tenth as much and finds the same copies."""
+    first = start // PAGE
+    count = (end - start) // PAGE
+    pagemap.seek(first * 8)
+    entries = struct.unpack(f"={count}Q", pagemap.read(count * 8))
+    run = None
+    for i, entry in enumerate(entries):
+        if entry & (PRESENT | SWAPPED):
+            run = i if run is None else run
+        elif run is not None:
+            yield start + run * PAGE, start + i * PAGE
+            run = None
+    if run is not None:
+        yield start + run * PAGE, end
 
 
 def regions(pid):
     """Yields (kind, bytes) for every region a text can have been written to."""
-    with open(f"/proc/{pid}/maps") as maps, open(f"/proc/{pid}/mem", "rb", buffering=0) as mem:
+    with open(f"/proc/{pid}/maps") as maps, open(f"/proc/{pid}/mem", "rb", buffering=0) as mem, \
+            open(f"/proc/{pid}/pagemap", "rb", buffering=0) as pagemap:
         for line in maps:
             fields = line.split(maxsplit=5)
             start, end = (int(x, 16) for x in fields[0].split("-"))
@@ -25,11 +53,18 @@ def regions(pid):
                 continue
             if name.startswith("/") and "w" not in perms:
                 continue
+            # Another process's writes reach a shared page without this one's
+            # touching it: those are read whole.
+            runs = [(start, end)] if "s" in perms else written(pagemap, start, end)
+            parts = []
             try:
-                mem.seek(start)
-                data = mem.read(end - start)
+                for run_start, run_end in runs:
+                    mem.seek(run_start)
+                    parts.append(mem.read(run_end - run_start))
             except OSError:
                 continue
+            # Runs apart stay apart: no text, in either encoding, holds 0xff.
+            data = b"\xff".join(parts)
             if name in ("[heap]", "[stack]"):
                 kind = name[1:-1]
             elif name == "":
