@@ -3,18 +3,26 @@
 # The harness never hands a test a display that another job holds: not one
 # whose server only another root's /tmp shows (its abstract socket is all
 # this root sees), not one with a socket or lock file left behind, and it
-# still finds a free one while such numbers stand in its way.
+# still starts a server while such numbers stand in its way.
 # Usage: displays_e2e.sh
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
 
-# Another root's server: an abstract socket with no file in this /tmp.
+holder= made=()
+stand_aside()
+{
+    [[ -z $holder ]] || e2e_end "$holder"
+    ((${#made[@]} == 0)) || rm -f "${made[@]}"
+    holder= made=()
+}
+trap 'e2e_exit_report; stand_aside; e2e_cleanup' EXIT
+
 taken=()
-for ((n = 100; n < 1000; n++)); do
-    e2e_free_display "$n" && taken+=("$n")
-    ((${#taken[@]} < 3)) || break
+for ((n = 100; n < 1000 && ${#taken[@]} < 3; n++)); do
+    ! e2e_free_display "$n" || taken+=("$n")
 done
 ((${#taken[@]} == 3)) || e2e_die "no three free displays to stand in the way"
+# Another root's server: an abstract socket, and no file in this /tmp.
 python3 -c '
 import socket, sys, time
 s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
@@ -25,12 +33,12 @@ time.sleep(600)
 ' "${taken[0]}" >"$E2E_TMP/abstract" 2>&1 &
 holder=$!
 e2e_wait_for grep -q bound "$E2E_TMP/abstract" || e2e_die "the abstract socket was not bound"
-# Files a server left behind.
+# Files a server left behind: its socket, and its lock naming no process.
 mkdir -p /tmp/.X11-unix
-python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "/tmp/.X11-unix/X${taken[1]}"
-echo 999999 >"/tmp/.X${taken[2]}-lock"
-cleanup_files() { rm -f "/tmp/.X11-unix/X${taken[1]}" "/tmp/.X${taken[2]}-lock"; }
-trap 'e2e_exit_report; cleanup_files; e2e_end "$holder"; e2e_cleanup' EXIT
+made+=("/tmp/.X11-unix/X${taken[1]}")
+python3 -c 'import socket, sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])' "${made[-1]}"
+made+=("/tmp/.X${taken[2]}-lock")
+echo 999999 >"${made[-1]}"
 
 held() { ! e2e_free_display "$1"; }
 e2e_check "a display held only by another root's server is not free" held "${taken[0]}"
@@ -40,4 +48,5 @@ e2e_start_xvfb
 e2e_check "the test's display is none of them" \
     bash -c '[[ " ${*:2} " != *" ${1#:} "* ]]' _ "$DISPLAY" "${taken[@]}"
 e2e_check "its X server answers" xdpyinfo -display "$DISPLAY" >/dev/null
+stand_aside
 e2e_finish
