@@ -2,6 +2,7 @@
 #include "keeper/x11clipboard.h"
 
 #include "keeper/fence.h"
+#include "keeper/x11time.h"
 #include "process/secretmark.h"
 #include "process/wipebytes.h"
 
@@ -96,7 +97,7 @@ public:
         bool done = false;
         // A request from before the keeper owned the selection is for the
         // owner then.
-        const bool current = request.time == XCB_CURRENT_TIME || request.time >= since;
+        const bool current = request.time == XCB_CURRENT_TIME || AtOrAfter(request.time, since);
         if (request.owner == window && request.selection == atoms[Clipboard] && current) {
             if (request.target == atoms[Multiple])
                 done = request.property != XCB_NONE && AnswerMultiple(request.requestor, property);
