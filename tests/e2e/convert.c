@@ -4,8 +4,10 @@
 // expected: "TARGET ok TYPE", "TARGET refused" or "TARGET differs TYPE N",
 // one a line; the data itself is never printed. With --before the request
 // carries a time before the owner took the selection, which it must refuse
-// as a whole ("MULTIPLE refused").
+// as a whole ("MULTIPLE refused"). With --owner it only prints the id of
+// the CLIPBOARD's owner window (0x..., or 0x0 for none).
 // Usage: e2e_convert [--before] TARGET EXPECTED [TARGET EXPECTED]...
+//        e2e_convert --owner
 
 #include <xcb/xcb.h>
 
@@ -95,19 +97,36 @@ static void Report(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t
     free(back);
 }
 
+static int PrintOwner(xcb_connection_t *connection)
+{
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, Intern(connection, "CLIPBOARD")), NULL);
+    if (reply == NULL)
+        return 1;
+    printf("0x%x\n", (unsigned)reply->owner);
+    free(reply);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    const bool owner = argc == 2 && strcmp(argv[1], "--owner") == 0;
     int first = 1;
     const bool before = argc > 1 && strcmp(argv[1], "--before") == 0;
     if (before)
         first = 2;
     const int count = (argc - first) / 2;
-    if (count < 1 || (argc - first) % 2 != 0)
+    if (!owner && (count < 1 || (argc - first) % 2 != 0))
         return 2;
     xcb_connection_t *connection = xcb_connect(NULL, NULL);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return 1;
+    }
+    if (owner) {
+        const int status = PrintOwner(connection);
+        xcb_disconnect(connection);
+        return status;
     }
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t window = xcb_generate_id(connection);

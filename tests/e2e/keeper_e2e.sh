@@ -7,6 +7,10 @@
 # does not offer and a request from before it owned the selection refused),
 # keeps serving after every answer and refusal, and ends at once when another
 # program copies. Nothing, or more than a window sends, and it serves nothing.
+# While it serves, SIGPIPE cannot end it. Started with a descriptor of the
+# launcher's and a WAYLAND_DISPLAY that no compositor answers at, it serves
+# as on X11, past the bound of a Wayland desktop's, holding no descriptor but
+# its own.
 # Usage: keeper_e2e.sh KEEPER CONVERT
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
@@ -19,23 +23,55 @@ wide_text='naïve → € 鍵'
 targets=$'text/plain\nUTF8_STRING\nSTRING\nTEXT\nx-kde-passwordManagerHint\nTARGETS\nMULTIPLE\nTIMESTAMP'
 
 keeper_pid=
+# SIGPIPE as a desktop's launcher leaves it, whatever this shell was given.
 start_keeper() # TEXT
 {
-    printf '%s' "$1" | "$keeper" >"$E2E_TMP/keeper.out" &
+    printf '%s' "$1" | env --default-signal=PIPE "$keeper" >"$E2E_TMP/keeper.out" &
     keeper_pid=$!
 }
 running() { kill -0 "$keeper_pid" 2>/dev/null; }
 ended() { ! running; }
-paste_is() { [[ $(xclip -o -selection clipboard -t "$1" 2>/dev/null) == "$2" ]]; }
-refused() { ! xclip -o -selection clipboard -t "$1" >/dev/null 2>&1; }
+# A paste gives up after a while: an owner that ends in the middle of an
+# answer (a call its fence refused) never sends one.
+paste() { timeout 5 xclip -o -selection clipboard -t "$1" 2>/dev/null; }
+paste_is() { [[ $(paste "$1") == "$2" ]]; }
+refused() { local status=0; paste "$1" >/dev/null || status=$?; ((status != 0 && status != 124)); }
 in_latin1() { iconv -f UTF-8 -t LATIN1 <<<"$1" | head -c -1; }
 # e2e_convert's report for targets asked together with MULTIPLE.
 multiple_is() # EXPECTED-REPORT [--before] TARGET EXPECTED...
 {
     local expected=$1 report
     shift
-    report=$("$convert" "$@") || return 1
+    report=$(timeout 5 "$convert" "$@") || return 1
     [[ $report == "$expected" ]] || { e2e_log "MULTIPLE answered: $(tr '\n' ';' <<<"$report")"; return 1; }
+}
+owner() { "$convert" --owner; }
+# SIGPIPE (13) in the mask of ignored signals.
+ignores_sigpipe() { ((0x$(awk '/^SigIgn:/ { print $2 }' "/proc/$keeper_pid/status") & 1 << 12)); }
+# Standard input, output and error, and one socket: the display connection
+# (only root reads a non-dumpable process's descriptors).
+only_own_descriptors()
+{
+    local fd others=()
+    for fd in "/proc/$keeper_pid/fd/"*; do
+        case ${fd##*/} in
+            0 | 1 | 2) ;;
+            *) others+=("${fd##*/}:$(readlink "$fd")") ;;
+        esac
+    done
+    [[ ${#others[@]} -eq 1 && ${others[0]#*:} == socket:* ]] \
+        || { e2e_log "it holds, past 0-2: ${others[*]}"; return 1; }
+}
+# Polls, without asking it anything, that the keeper owns the clipboard until
+# it has run SECONDS.
+owns_for() # SECONDS
+{
+    local mine
+    mine=$(owner)
+    until (($(ps -o etimes= -p "$keeper_pid" || echo 0) >= $1)); do
+        running && [[ $(owner) == "$mine" ]] || return 1
+        sleep 0.2
+    done
 }
 
 e2e_start_xvfb
@@ -48,7 +84,7 @@ e2e_check "text/plain is the UTF-8 text" paste_is text/plain "$latin1_text"
 e2e_check "STRING is the text in Latin-1" paste_is STRING "$(in_latin1 "$latin1_text")"
 e2e_check "TEXT is too, when Latin-1 holds it" paste_is TEXT "$(in_latin1 "$latin1_text")"
 e2e_check "the text is marked as a secret" paste_is x-kde-passwordManagerHint secret
-e2e_check "TIMESTAMP is answered" e2e_wait_for eval 'xclip -o -selection clipboard -t TIMESTAMP >/dev/null 2>&1'
+e2e_check "TIMESTAMP is answered" e2e_wait_for eval 'paste TIMESTAMP >/dev/null'
 for target in text/html image/png SAVE_TARGETS; do
     e2e_check "$target, not offered, is refused" refused "$target"
 done
@@ -62,6 +98,7 @@ e2e_check "a request from before it owned the clipboard is refused" \
     multiple_is "MULTIPLE refused" --before UTF8_STRING "$latin1_text"
 e2e_check "after all that it still serves the text" paste_is UTF8_STRING "$latin1_text"
 e2e_check "it serves fenced" e2e_fenced "$keeper_pid"
+e2e_check "it ignores SIGPIPE" ignores_sigpipe
 if ((EUID == 0)); then
     e2e_check "it maps no toolkit, font, GLib, OpenGL or D-Bus library" e2e_maps_lean "$keeper_pid"
 fi
@@ -75,6 +112,22 @@ e2e_check "STRING refuses it rather than paste another text" refused STRING
 e2e_check "TEXT gives it as UTF-8, and says so" \
     multiple_is $'TEXT ok UTF8_STRING\nSTRING refused' TEXT "$wide_text" STRING ""
 e2e_check "it still serves after the refusals" paste_is text/plain "$wide_text"
+e2e_copy "copied again"
+e2e_check "another copy ends it" e2e_wait_for ended
+
+# A user's systemd environment can carry WAYLAND_DISPLAY into an X11
+# session; a launcher can leave a descriptor open (here a file, as fd 7).
+# The bound of a Wayland desktop that carries the X clipboard over is 5 s:
+# nothing asks this keeper for the clipboard until 3 s after it.
+other=$(owner)
+WAYLAND_DISPLAY=$E2E_TMP/wayland-stale start_keeper "$latin1_text" 7>>"$E2E_TMP/held"
+e2e_check "with no compositor at WAYLAND_DISPLAY it takes the clipboard" \
+    e2e_wait_for eval 'running && [[ $(owner) != "$other" ]]'
+e2e_check "and holds it past the bound of a Wayland desktop's" owns_for 8
+e2e_check "where it serves as on X11" paste_is UTF8_STRING "$latin1_text"
+if ((EUID == 0)); then
+    e2e_check "it holds no descriptor but its own" only_own_descriptors
+fi
 e2e_copy "copied again"
 e2e_check "another copy ends it" e2e_wait_for ended
 
