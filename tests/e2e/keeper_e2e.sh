@@ -7,7 +7,8 @@
 # does not offer and a request from before it owned the selection refused),
 # keeps serving after every answer and refusal, and ends at once when another
 # program copies. Nothing, or more than a window sends, and it serves nothing.
-# While it serves, SIGPIPE cannot end it. Started with a descriptor of the
+# While it serves, SIGPIPE cannot end it and its selection window has a name
+# and class. Started with a descriptor of the
 # launcher's and a WAYLAND_DISPLAY that no compositor answers at, it serves
 # as on X11, past the bound of a Wayland desktop's, holding no descriptor but
 # its own.
@@ -48,6 +49,15 @@ multiple_is() # EXPECTED-REPORT [--before] TARGET EXPECTED...
 owner() { "$convert" --owner; }
 # SIGPIPE (13) in the mask of ignored signals.
 ignores_sigpipe() { ((0x$(awk '/^SigIgn:/ { print $2 }' "/proc/$keeper_pid/status") & 1 << 12)); }
+# The selection owner's name and class are those of the keeper's window.
+named() # OWNER
+{
+    local props
+    props=$(xprop -id "$1" WM_NAME _NET_WM_NAME WM_CLASS) || return 1
+    [[ $props == 'WM_NAME(STRING) = "Qt Selection Owner for quorvel-keeper"
+_NET_WM_NAME(UTF8_STRING) = "Qt Selection Owner for quorvel-keeper"
+WM_CLASS(STRING) = "quorvel-keeper", "quorvel-keeper"' ]] || { e2e_log "its window: $(tr '\n' ';' <<<"$props")"; return 1; }
+}
 # Standard input, output and error, and one socket: the display connection
 # (only root reads a non-dumpable process's descriptors).
 only_own_descriptors()
@@ -99,6 +109,7 @@ e2e_check "a request from before it owned the clipboard is refused" \
 e2e_check "after all that it still serves the text" paste_is UTF8_STRING "$latin1_text"
 e2e_check "it serves fenced" e2e_fenced "$keeper_pid"
 e2e_check "it ignores SIGPIPE" ignores_sigpipe
+e2e_check "its window, the clipboard's owner, is named for clipboard managers" named "$(owner)"
 if ((EUID == 0)); then
     e2e_check "it maps no toolkit, font, GLib, OpenGL or D-Bus library" e2e_maps_lean "$keeper_pid"
 fi
