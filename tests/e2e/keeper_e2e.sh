@@ -7,8 +7,8 @@
 # does not offer and a request from before it owned the selection refused),
 # keeps serving after every answer and refusal, and ends at once when another
 # program copies. Nothing, or more than a window sends, and it serves nothing.
-# While it serves, SIGPIPE cannot end it and its selection window has a name
-# and class. Started with a descriptor of the
+# While it serves, its copy is locked in memory, SIGPIPE cannot end it and its
+# selection window has a name and class. Started with a descriptor of the
 # launcher's and a WAYLAND_DISPLAY that no compositor answers at, it serves
 # as on X11, past the bound of a Wayland desktop's, holding no descriptor but
 # its own.
@@ -47,6 +47,8 @@ multiple_is() # EXPECTED-REPORT [--before] TARGET EXPECTED...
     [[ $report == "$expected" ]] || { e2e_log "MULTIPLE answered: $(tr '\n' ';' <<<"$report")"; return 1; }
 }
 owner() { "$convert" --owner; }
+# Its copy's pages locked (VmLck, in kB).
+locked() { (($(awk '/^VmLck:/ { print $2 }' "/proc/$keeper_pid/status") > 0)); }
 # SIGPIPE (13) in the mask of ignored signals.
 ignores_sigpipe() { ((0x$(awk '/^SigIgn:/ { print $2 }' "/proc/$keeper_pid/status") & 1 << 12)); }
 # The selection owner's name and class are those of the keeper's window.
@@ -108,6 +110,7 @@ e2e_check "a request from before it owned the clipboard is refused" \
     multiple_is "MULTIPLE refused" --before UTF8_STRING "$latin1_text"
 e2e_check "after all that it still serves the text" paste_is UTF8_STRING "$latin1_text"
 e2e_check "it serves fenced" e2e_fenced "$keeper_pid"
+e2e_check "its copy is locked in memory" locked
 e2e_check "it ignores SIGPIPE" ignores_sigpipe
 e2e_check "its window, the clipboard's owner, is named for clipboard managers" named "$(owner)"
 if ((EUID == 0)); then
