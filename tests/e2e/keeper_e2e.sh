@@ -11,11 +11,12 @@
 # selection window has a name and class. Started with a descriptor of the
 # launcher's and a WAYLAND_DISPLAY that no compositor answers at, it serves
 # as on X11, past the bound of a Wayland desktop's, holding no descriptor but
-# its own.
-# Usage: keeper_e2e.sh KEEPER CONVERT
+# its own. One whose window the server refuses ends at once.
+# Usage: keeper_e2e.sh KEEPER CONVERT BADWINDOW
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
-keeper=${1:?usage: keeper_e2e.sh KEEPER CONVERT} convert=${2:?usage: keeper_e2e.sh KEEPER CONVERT}
+usage="usage: keeper_e2e.sh KEEPER CONVERT BADWINDOW"
+keeper=${1:?$usage} convert=${2:?$usage} badwindow=${3:?$usage}
 # Texts compared byte for byte, Latin-1 ones too.
 export LC_ALL=C
 
@@ -144,6 +145,14 @@ if ((EUID == 0)); then
 fi
 e2e_copy "copied again"
 e2e_check "another copy ends it" e2e_wait_for ended
+
+# The server refuses the keeper's window (the preloaded library makes its
+# id one the server never gave): it ends rather than wait for the window's
+# first event, which never comes.
+LD_PRELOAD=$badwindow start_keeper "$latin1_text"
+e2e_check "a keeper whose window the server refused ends" e2e_wait_for ended
+e2e_check "and the clipboard stays another program's" e2e_clipboard_is "copied again"
+running && e2e_end "$keeper_pid"
 
 # A window sends at most PIPE_BUF bytes (4096 on Linux).
 for given in "" "$(head -c 4097 /dev/zero | tr '\0' x)"; do
