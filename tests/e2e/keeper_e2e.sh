@@ -11,7 +11,9 @@
 # selection window has a name and class. Started with a descriptor of the
 # launcher's and a WAYLAND_DISPLAY that no compositor answers at, it serves
 # as on X11, past the bound of a Wayland desktop's, holding no descriptor but
-# its own. One whose window the server refuses ends at once.
+# its own. One whose window the server refuses ends at once. One that took
+# the clipboard just before the X server's clock wrapped answers timestamped
+# requests after the wrap as before it.
 # Usage: keeper_e2e.sh KEEPER CONVERT BADWINDOW
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
@@ -160,5 +162,31 @@ for given in "" "$(head -c 4097 /dev/zero | tr '\0' x)"; do
     e2e_check "given ${#given} bytes, it ends" e2e_wait_for ended
     e2e_check "and the clipboard stays another program's" e2e_clipboard_is "copied again"
 done
+
+# X11 time is a 32-bit count of milliseconds, which wraps every 49.7 days of
+# a server's life: here a server whose clock (libfaketime, ahead by as much
+# as it takes) stands 10 s before the wrap when it starts, which leaves room
+# for starting it and the keeper on a loaded machine.
+e2e_frozen_clock
+now_ms=$((${EPOCHREALTIME/./} / 1000))
+ahead_ms=$(((1 << 32) - 10000 - now_ms % (1 << 32)))
+mkdir "$E2E_TMP/wrapping"
+printf '#!/bin/sh\nexec %s FAKETIME=+%d.%03d /usr/bin/Xvfb "$@"\n' "$(printf '%q ' "${frozen[@]}")" \
+    $((ahead_ms / 1000)) $((ahead_ms % 1000)) >"$E2E_TMP/wrapping/Xvfb"
+chmod +x "$E2E_TMP/wrapping/Xvfb"
+e2e_stop_xvfb
+PATH=$E2E_TMP/wrapping:$PATH e2e_start_xvfb
+before_wrap() { (($("$convert" --time) >= 1 << 31)); }
+e2e_check "the X server's clock stands before its wrap" before_wrap
+e2e_copy "copied before the wrap"
+other=$(owner)
+start_keeper "$latin1_text"
+e2e_wait_for eval 'running && [[ $(owner) != "$other" ]]' || e2e_die "the keeper took no clipboard"
+e2e_check "the keeper took it before the wrap" before_wrap
+e2e_check "and answers a timestamped request" \
+    multiple_is "UTF8_STRING ok UTF8_STRING" UTF8_STRING "$latin1_text"
+E2E_TIMEOUT=20 e2e_check "the clock wraps" e2e_wait_for eval '! before_wrap'
+e2e_check "after the wrap it answers a timestamped request as before" \
+    multiple_is "UTF8_STRING ok UTF8_STRING" UTF8_STRING "$latin1_text"
 
 e2e_finish
