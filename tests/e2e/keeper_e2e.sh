@@ -113,7 +113,11 @@ e2e_check "a request from before it owned the clipboard is refused" \
     multiple_is "MULTIPLE refused" --before UTF8_STRING "$latin1_text"
 e2e_check "after all that it still serves the text" paste_is UTF8_STRING "$latin1_text"
 e2e_check "it serves fenced" e2e_fenced "$keeper_pid"
-e2e_check "its copy is locked in memory" locked
+# AddressSanitizer's mlock does nothing but return 0 (its interceptor; GCC
+# 12's libasan checked), so a sanitized keeper's copy cannot be locked.
+if ! ldd "$keeper" | grep -q libasan; then
+    e2e_check "its copy is locked in memory" locked
+fi
 e2e_check "it ignores SIGPIPE" ignores_sigpipe
 e2e_check "its window, the clipboard's owner, is named for clipboard managers" named "$(owner)"
 if ((EUID == 0)); then
