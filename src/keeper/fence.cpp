@@ -31,9 +31,13 @@ namespace {
 // where an architecture has one (i386).
 constexpr int Serving[] = {
     // Requests in and answers out: X11 and Wayland sockets, readers' pipes.
-    SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(recvmsg), SCMP_SYS(recvfrom), SCMP_SYS(write),
-    SCMP_SYS(writev), SCMP_SYS(sendmsg), SCMP_SYS(sendto), SCMP_SYS(poll), SCMP_SYS(ppoll),
-    SCMP_SYS(ppoll_time64), SCMP_SYS(close), SCMP_SYS(fcntl), SCMP_SYS(fcntl64), SCMP_SYS(shutdown),
+    // libxcb reads the rest of a long reply with recv: glibc makes that a
+    // recvfrom on x86-64, but a recv of its own on i386 (socketcall's), as
+    // it would send.
+    SCMP_SYS(read), SCMP_SYS(readv), SCMP_SYS(recv), SCMP_SYS(recvmsg), SCMP_SYS(recvfrom),
+    SCMP_SYS(write), SCMP_SYS(writev), SCMP_SYS(send), SCMP_SYS(sendmsg), SCMP_SYS(sendto),
+    SCMP_SYS(poll), SCMP_SYS(ppoll), SCMP_SYS(ppoll_time64), SCMP_SYS(close), SCMP_SYS(fcntl),
+    SCMP_SYS(fcntl64), SCMP_SYS(shutdown),
     // libxcb's and wayland-client's locks, and the clocks of a wait.
     SCMP_SYS(futex), SCMP_SYS(futex_time64), SCMP_SYS(sched_yield), SCMP_SYS(clock_gettime),
     SCMP_SYS(clock_gettime64), SCMP_SYS(clock_nanosleep), SCMP_SYS(clock_nanosleep_time64),

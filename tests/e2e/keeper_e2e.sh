@@ -46,7 +46,7 @@ multiple_is() # EXPECTED-REPORT [--before] TARGET EXPECTED...
 {
     local expected=$1 report
     shift
-    report=$(timeout 5 "$convert" "$@") || return 1
+    report=$(timeout 5 "$convert" "$@") || { e2e_log "e2e_convert: exit $?"; return 1; }
     [[ $report == "$expected" ]] || { e2e_log "MULTIPLE answered: $(tr '\n' ';' <<<"$report")"; return 1; }
 }
 owner() { "$convert" --owner; }
@@ -109,6 +109,15 @@ e2e_check "MULTIPLE answers each pair, refusing what is not offered" \
     STRING "$(in_latin1 "$latin1_text")"
 e2e_check "a MULTIPLE inside MULTIPLE is refused, the rest answered" \
     multiple_is $'MULTIPLE refused\ntext/plain ok text/plain' MULTIPLE "" text/plain "$latin1_text"
+# The most pairs it takes, 512: their list comes back to it in a reply
+# longer than libxcb's input buffer, whose rest libxcb reads with recv.
+most=() most_answered=()
+for ((i = 0; i < 512; i++)); do
+    most+=(UTF8_STRING "$latin1_text")
+    most_answered+=("UTF8_STRING ok UTF8_STRING")
+done
+e2e_check "MULTIPLE with the most pairs it takes answers each" \
+    multiple_is "$(printf '%s\n' "${most_answered[@]}")" "${most[@]}"
 e2e_check "a request from before it owned the clipboard is refused" \
     multiple_is "MULTIPLE refused" --before UTF8_STRING "$latin1_text"
 e2e_check "after all that it still serves the text" paste_is UTF8_STRING "$latin1_text"
