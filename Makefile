@@ -151,7 +151,7 @@ release-test:
 # the package builds for 32-bit architectures too (needs root).
 keeper-i386:
 	@scripts/install-packages $(RELEASE_PACKAGES)
-	scripts/keeper-i386-test $(if $(filter command line,$(origin RELEASE)),$(RELEASE))
+	scripts/keeper-root-test $(if $(filter command line,$(origin RELEASE)),$(RELEASE),$(shell . /etc/os-release && echo $$VERSION_CODENAME)) i386
 
 # The sanitize test preset sets the sanitizers' options for every test: full
 # stacks on allocation so the Qt leak suppressions in tests/lsan.supp match,
