@@ -46,7 +46,7 @@ FUZZ_SECONDS ?= 60
 RELEASE ?= trixie
 RELEASE_USER ?=
 
-.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost odds-table screenshots install dist package package-check release-test sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost odds-table screenshots install dist package package-check release-test keeper-i386 sanitize fuzz clean
 
 all: build
 
@@ -150,6 +150,12 @@ package-check: package
 release-test:
 	@scripts/install-packages $(RELEASE_PACKAGES)
 	scripts/release-test $(RELEASE) $(RELEASE_USER)
+
+# The keeper's tests on a fresh i386 root of this release (or RELEASE), as
+# the package builds for 32-bit architectures too (needs root).
+keeper-i386:
+	@scripts/install-packages $(RELEASE_PACKAGES)
+	scripts/keeper-root-test $(if $(filter command line,$(origin RELEASE)),$(RELEASE),$(shell . /etc/os-release && echo $$VERSION_CODENAME)) i386
 
 # The sanitize test preset sets the sanitizers' options for every test: full
 # stacks on allocation so the Qt leak suppressions in tests/lsan.supp match,

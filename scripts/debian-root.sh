@@ -35,11 +35,12 @@ debian_root_remove() {
     rm -rf --one-file-system "$root"
 }
 
-# debian_root_create RELEASE ROOT LOG [PACKAGE,...]: a minbase root whose apt
-# sources are this machine's with the suites renamed to RELEASE (security
-# updates included), so both releases come from one configured archive.
+# debian_root_create RELEASE ROOT LOG [PACKAGE,...] [ARCH]: a minbase root
+# whose apt sources are this machine's with the suites renamed to RELEASE
+# (security updates included), so both releases come from one configured
+# archive; of this machine's architecture unless ARCH is given (i386).
 debian_root_create() {
-    local release=$1 root=$2 log=$3 include=${4:-} here f script
+    local release=$1 root=$2 log=$3 include=${4:-} arch=${5:-} here f script
     [ "$(id -u)" -eq 0 ] || { echo "debootstrap and chroot need root" >&2; return 1; }
     here=$(. /etc/os-release && echo "$VERSION_CODENAME")
     debian_root_remove "$root"
@@ -48,7 +49,7 @@ debian_root_create() {
     # (forky): the testing suite bootstraps as sid does.
     script=
     [ -e "/usr/share/debootstrap/scripts/$release" ] || script=/usr/share/debootstrap/scripts/sid
-    debootstrap --variant=minbase ${include:+--include=$include} "$release" "$root" \
+    debootstrap --variant=minbase ${arch:+--arch=$arch} ${include:+--include=$include} "$release" "$root" \
         "$(debian_root_mirror)" $script >"$log" 2>&1 || { tail -n 20 "$log" >&2; return 1; }
     rm -f "$root/etc/apt/sources.list"
     for f in /etc/apt/sources.list.d/*.sources /etc/apt/sources.list; do

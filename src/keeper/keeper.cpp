@@ -13,13 +13,32 @@
 
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
 #include <string_view>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
+
+// Whatever the launcher left open (a shell's redirection, a file or pipe of
+// the window's) is no business of the keeper's: held, it would stay within
+// reach of the fence's reads and writes, and keep a pipe's reader from ever
+// seeing its end.
+void CloseInherited()
+{
+    if (close_range(3, ~0U, 0) == 0)
+        return;
+    // Linux before 5.9 has no close_range: each descriptor the limit allows.
+    rlimit limit {};
+    const rlim_t end = getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        ? limit.rlim_cur
+        : 65536;
+    for (rlim_t fd = 3; fd < end; ++fd)
+        close(int(fd));
+}
 
 // The password's one copy, in pages of its own locked against swapping and
 // left out of any core dump; a window sends at most PIPE_BUF bytes.
@@ -77,7 +96,7 @@ void ReadPassword(Locked &password)
     password.size = size;
 }
 
-bool Set(const char *name)
+bool IsSet(const char *name)
 {
     const char *value = std::getenv(name);
     return value != nullptr && *value != '\0';
@@ -87,7 +106,12 @@ bool Set(const char *name)
 
 int main()
 {
+    CloseInherited();
     MakeNonDumpable();
+    // A reader that closes its pipe before the text is written, or an X
+    // server gone in the middle of a request (libxcb writes with writev),
+    // must not end the keeper before its copy is wiped.
+    std::signal(SIGPIPE, SIG_IGN);
     Locked password;
     if (password.bytes == nullptr)
         return 0;
@@ -102,11 +126,13 @@ int main()
     // Natively where the compositor lets a program without a window set the
     // clipboard; it carries the copy to its X11 programs itself. Otherwise
     // X11, or XWayland on a Wayland desktop that carries the X clipboard over
-    // to its own (GNOME's does).
-    const bool wayland = Set("WAYLAND_DISPLAY");
-    if (wayland && ServeWaylandClipboard(password.text()) == WaylandServing::Ended)
-        return 0;
-    if (Set("DISPLAY"))
-        ServeX11Clipboard(password.text(), wayland);
+    // to its own (GNOME's does). A WAYLAND_DISPLAY that no compositor answers
+    // at (one a user's systemd environment carried into an X11 session) is
+    // no Wayland desktop: X11 serves as usual.
+    WaylandServing wayland = WaylandServing::NoCompositor;
+    if (IsSet("WAYLAND_DISPLAY"))
+        wayland = ServeWaylandClipboard(password.text());
+    if (wayland != WaylandServing::Ended && IsSet("DISPLAY"))
+        ServeX11Clipboard(password.text(), wayland == WaylandServing::NotOffered);
     return 0;
 }

@@ -9,7 +9,6 @@
 
 #include <wayland-client.h>
 
-#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <initializer_list>
@@ -162,15 +161,14 @@ WaylandServing ServeWaylandClipboard(std::string_view text)
 {
     wl_display *display = wl_display_connect(nullptr);
     if (display == nullptr)
-        return WaylandServing::NotOffered;
+        return WaylandServing::NoCompositor;
     Globals globals;
     wl_registry *registry = wl_display_get_registry(display);
     wl_registry_add_listener(registry, &RegistryListener, &globals);
-    WaylandServing result = WaylandServing::NotOffered;
-    if (wl_display_roundtrip(display) != -1 && globals.seat != nullptr) {
-        // A reader that closes its end before the text is written must not
-        // end the keeper.
-        std::signal(SIGPIPE, SIG_IGN);
+    WaylandServing result = WaylandServing::NoCompositor;
+    if (wl_display_roundtrip(display) != -1)
+        result = WaylandServing::NotOffered;
+    if (result == WaylandServing::NotOffered && globals.seat != nullptr) {
         if (globals.ext != nullptr) {
             Serve<Ext>(display, globals.seat, globals.ext, text);
             result = WaylandServing::Ended;

@@ -8,7 +8,8 @@
 // KWin) let a client without a window set it too, as clipboard managers do.
 
 enum class WaylandServing {
-    NotOffered, // no compositor reachable, or it offers no data-control: nothing served
+    NoCompositor, // none answered at WAYLAND_DISPLAY: nothing served
+    NotOffered, // one answered, but offers no data-control (or no seat): nothing served
     Ended, // served until another program copied or the session ended
 };
 

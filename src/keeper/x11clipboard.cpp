@@ -2,6 +2,7 @@
 #include "keeper/x11clipboard.h"
 
 #include "keeper/fence.h"
+#include "keeper/x11time.h"
 #include "process/secretmark.h"
 #include "process/wipebytes.h"
 
@@ -10,17 +11,20 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <memory>
+#include <optional>
 #include <poll.h>
 #include <vector>
 
 namespace {
 
-// The atoms the keeper uses, interned at once; STRING, ATOM and INTEGER are
-// X11's own. Offered: the first eight, the order in which TARGETS lists them.
+// The atoms the keeper uses, interned at once; STRING, ATOM, INTEGER,
+// WM_NAME and WM_CLASS are X11's own.
 enum Name {
     PlainText,
     Utf8String,
@@ -31,14 +35,33 @@ enum Name {
     Multiple,
     Timestamp,
     Clipboard,
-    AtomPair,
+    NetWmName,
     Names
 };
-constexpr int Offered = Clipboard;
 constexpr const char *AtomNames[Names] = {
     "text/plain", "UTF8_STRING", "STRING",    "TEXT",      SecretMarkFormat,
-    "TARGETS",    "MULTIPLE",    "TIMESTAMP", "CLIPBOARD", "ATOM_PAIR",
+    "TARGETS",    "MULTIPLE",    "TIMESTAMP", "CLIPBOARD", "_NET_WM_NAME",
 };
+// What TARGETS lists, in this order.
+constexpr Name Offered[]
+    = { PlainText, Utf8String, String, Text, SecretMark, Targets, Multiple, Timestamp };
+
+// The selection window's name and class. Qt names its own selection owner
+// "Qt Selection Owner for " and the program's name (Qt 6.4 checked), so one
+// pattern of a clipboard manager that leaves out copies by the owner's name
+// (ClipIt's) can cover the open window's and the keeper's.
+constexpr char WindowName[] = "Qt Selection Owner for quorvel-keeper";
+// Instance and class, each ending in its NUL, as ICCCM lays WM_CLASS out.
+constexpr char WindowClass[] = "quorvel-keeper\0quorvel-keeper";
+
+// The most that one Put carries: a text of at most PIPE_BUF bytes (the
+// keeper takes no more) and 4 bytes more for its zeroing (PutText), or
+// MULTIPLE's pairs. Every X server takes requests of at least 4096 units of
+// 4 bytes, so each fits without asking the server for its limit.
+constexpr uint32_t MostLongs = 1024;
+constexpr std::size_t ChangePropertySize = 24;
+static_assert(ChangePropertySize + PIPE_BUF + 4 <= 4096 * 4);
+static_assert(ChangePropertySize + MostLongs * 4 <= 4096 * 4);
 
 template<class T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
 
@@ -80,10 +103,7 @@ public:
         , text(text)
         , atoms(atoms)
         , since(since)
-    {
-        // What one ChangeProperty may carry, past its own 24 bytes.
-        maxData = std::size_t(xcb_get_maximum_request_length(connection)) * 4 - 24;
-    }
+    { }
 
     // Answers one request, as ICCCM asks: the data in the property named,
     // then a SelectionNotify that names it, or None when refused.
@@ -96,7 +116,7 @@ public:
         bool done = false;
         // A request from before the keeper owned the selection is for the
         // owner then.
-        const bool current = request.time == XCB_CURRENT_TIME || request.time >= since;
+        const bool current = request.time == XCB_CURRENT_TIME || AtOrAfter(request.time, since);
         if (request.owner == window && request.selection == atoms[Clipboard] && current) {
             if (request.target == atoms[Multiple])
                 done = request.property != XCB_NONE && AnswerMultiple(request.requestor, property);
@@ -117,31 +137,37 @@ public:
 
 private:
     // Puts one target's data in the requestor's property; false for a target
-    // not offered or data that does not fit.
+    // not offered.
     bool Convert(xcb_window_t requestor, xcb_atom_t target, xcb_atom_t property)
     {
         if (target == atoms[Targets]) {
-            return Put(requestor, property, XCB_ATOM_ATOM, 32, Offered, atoms.data());
+            std::array<xcb_atom_t, std::size(Offered)> offered;
+            std::transform(std::begin(Offered), std::end(Offered), offered.begin(),
+                           [this](Name name) { return atoms[name]; });
+            Put(requestor, property, XCB_ATOM_ATOM, 32, offered.size(), offered.data());
         } else if (target == atoms[Timestamp]) {
-            return Put(requestor, property, XCB_ATOM_INTEGER, 32, 1, &since);
+            Put(requestor, property, XCB_ATOM_INTEGER, 32, 1, &since);
         } else if (target == atoms[SecretMark]) {
-            return Put(requestor, property, target, 8, std::strlen(SecretMarkValue),
-                       SecretMarkValue);
+            Put(requestor, property, target, 8, std::strlen(SecretMarkValue), SecretMarkValue);
         } else if (target == atoms[Utf8String] || target == atoms[PlainText]) {
-            return PutText(requestor, property, target, text);
+            PutText(requestor, property, target, text);
         } else if (target == atoms[String] || target == atoms[Text]) {
             // TEXT lets the owner choose and name the encoding: Latin-1 when
             // it holds the text, UTF-8 otherwise. STRING refuses a text that
             // Latin-1 cannot hold rather than paste a different password.
             const Latin1 form = Latin1Form(text);
             if (form.same)
-                return PutText(requestor, property, XCB_ATOM_STRING, text);
-            if (!form.possible)
-                return target == atoms[Text]
-                    && PutText(requestor, property, atoms[Utf8String], text);
-            return PutLatin1(requestor, property);
+                PutText(requestor, property, XCB_ATOM_STRING, text);
+            else if (form.possible)
+                PutLatin1(requestor, property);
+            else if (target == atoms[Text])
+                PutText(requestor, property, atoms[Utf8String], text);
+            else
+                return false;
+        } else {
+            return false;
         }
-        return false;
+        return true;
     }
 
     // The pairs of targets and properties in the requestor's property, each
@@ -149,7 +175,6 @@ private:
     bool AnswerMultiple(xcb_window_t requestor, xcb_atom_t property)
     {
         // A few hundred pairs at most; the requestor's window may be gone.
-        constexpr uint32_t MostLongs = 1024;
         Reply<xcb_get_property_reply_t> reply(
             xcb_get_property_reply(connection,
                                    xcb_get_property(connection, false, requestor, property,
@@ -167,38 +192,37 @@ private:
             if (!done)
                 pairs[i + 1] = XCB_NONE;
         }
-        return Put(requestor, property, reply->type, 32, pairs.size(), pairs.data());
-    }
-
-    bool Put(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, uint8_t format,
-             std::size_t count, const void *data)
-    {
-        if (count * format / 8 > maxData)
-            return false;
-        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, requestor, property, type, format,
-                            uint32_t(count), data);
+        Put(requestor, property, reply->type, 32, pairs.size(), pairs.data());
         return true;
     }
 
-    // libxcb copies a small request into its output queue, which keeps the
-    // bytes after sending them; the same request again with zeros, on the
+    void Put(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type, uint8_t format,
+             std::size_t count, const void *data)
+    {
+        xcb_change_property(connection, XCB_PROP_MODE_REPLACE, requestor, property, type, format,
+                            uint32_t(count), data);
+    }
+
+    // libxcb (1.15, 1.17 checked) copies a request that fits into its output
+    // queue, from the queue's start once it was flushed, and keeps the bytes
+    // after sending them. The same request again with zeros, on the
     // keeper's own window, overwrites them there, so the password's one copy
-    // stays the keeper's own.
-    bool PutText(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type,
+    // stays the keeper's own. Once every 65,534 requests without a reply
+    // libxcb puts a 4-byte GetInputFocus before the next one, which moves
+    // that one 4 bytes on: 4 zeros more cover the text wherever either lands.
+    void PutText(xcb_window_t requestor, xcb_atom_t property, xcb_atom_t type,
                  std::string_view bytes)
     {
         xcb_flush(connection);
-        if (!Put(requestor, property, type, 8, bytes.size(), bytes.data()))
-            return false;
+        Put(requestor, property, type, 8, bytes.size(), bytes.data());
         xcb_flush(connection);
-        const std::vector<char> zeros(bytes.size());
+        const std::vector<char> zeros(bytes.size() + 4);
         Put(window, property, type, 8, zeros.size(), zeros.data());
         xcb_delete_property(connection, window, property);
         xcb_flush(connection);
-        return true;
     }
 
-    bool PutLatin1(xcb_window_t requestor, xcb_atom_t property)
+    void PutLatin1(xcb_window_t requestor, xcb_atom_t property)
     {
         // Never longer than the UTF-8; wiped as soon as it is sent.
         std::vector<char> latin1;
@@ -212,10 +236,9 @@ private:
                 ++i;
             }
         }
-        const bool put = PutText(requestor, property, XCB_ATOM_STRING,
-                                 std::string_view(latin1.data(), latin1.size()));
+        PutText(requestor, property, XCB_ATOM_STRING,
+                std::string_view(latin1.data(), latin1.size()));
         WipeBytes(latin1.data(), latin1.capacity());
-        return put;
     }
 
     xcb_connection_t *connection;
@@ -223,30 +246,13 @@ private:
     std::string_view text;
     std::array<xcb_atom_t, Names> atoms;
     xcb_timestamp_t since;
-    std::size_t maxData;
 };
-
-// The server's time now, which ICCCM asks a new owner to give rather than
-// CurrentTime: from the PropertyNotify of an empty change to our own window.
-xcb_timestamp_t ServerTime(xcb_connection_t *connection, xcb_window_t window)
-{
-    xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING,
-                        8, 0, nullptr);
-    xcb_flush(connection);
-    while (xcb_generic_event_t *event = xcb_wait_for_event(connection)) {
-        const bool found = (event->response_type & 0x7f) == XCB_PROPERTY_NOTIFY;
-        const xcb_timestamp_t time
-            = found ? reinterpret_cast<xcb_property_notify_event_t *>(event)->time : 0;
-        std::free(event);
-        if (found)
-            return time;
-    }
-    return XCB_CURRENT_TIME;
-}
 
 // A Wayland desktop that carries the X clipboard over asks within
 // milliseconds (GNOME's does); this leaves room for a loaded machine.
 constexpr std::chrono::milliseconds CarriedOverWithin { 5000 };
+// An X server answers a property change at once; the same room.
+constexpr std::chrono::milliseconds AnsweredWithin { 5000 };
 
 // The next event, or none once the connection broke or the wait ran out.
 xcb_generic_event_t *NextEvent(xcb_connection_t *connection,
@@ -264,6 +270,38 @@ xcb_generic_event_t *NextEvent(xcb_connection_t *connection,
         pollfd socket { xcb_get_file_descriptor(connection), POLLIN, 0 };
         poll(&socket, 1, int(left.count()));
     }
+}
+
+// Names the selection window, and gives the server's time now, which ICCCM
+// asks a new owner to give rather than CurrentTime: from the PropertyNotify
+// of that change. None when the window or its names were refused (an error
+// comes instead), or nothing came in time.
+std::optional<xcb_timestamp_t> NameWindow(xcb_connection_t *connection, xcb_window_t window,
+                                          xcb_atom_t netWmName, xcb_atom_t utf8String)
+{
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_CLASS,
+                        XCB_ATOM_STRING, 8, sizeof WindowClass, WindowClass);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, netWmName, utf8String, 8,
+                        sizeof WindowName - 1, WindowName);
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_NAME,
+                        XCB_ATOM_STRING, 8, sizeof WindowName - 1, WindowName);
+    xcb_flush(connection);
+    const auto until = std::chrono::steady_clock::now() + AnsweredWithin;
+    std::optional<xcb_timestamp_t> time;
+    bool failed = false;
+    while (!time && !failed) {
+        xcb_generic_event_t *event = NextEvent(connection, until, true);
+        if (event == nullptr)
+            break;
+        const uint8_t type = event->response_type & 0x7f;
+        failed = type == 0;
+        if (type == XCB_PROPERTY_NOTIFY)
+            time = reinterpret_cast<xcb_property_notify_event_t *>(event)->time;
+        std::free(event);
+    }
+    if (failed)
+        return std::nullopt;
+    return time;
 }
 
 } // namespace
@@ -295,7 +333,13 @@ void ServeX11Clipboard(std::string_view text, bool carriedOver)
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
-    const xcb_timestamp_t since = ServerTime(connection, window);
+    const std::optional<xcb_timestamp_t> named
+        = NameWindow(connection, window, atoms[NetWmName], atoms[Utf8String]);
+    if (!named) {
+        xcb_disconnect(connection);
+        return;
+    }
+    const xcb_timestamp_t since = *named;
     const uint32_t noEvents = XCB_EVENT_MASK_NO_EVENT;
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &noEvents);
     xcb_set_selection_owner(connection, window, atoms[Clipboard], since);

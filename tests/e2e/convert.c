@@ -4,8 +4,11 @@
 // expected: "TARGET ok TYPE", "TARGET refused" or "TARGET differs TYPE N",
 // one a line; the data itself is never printed. With --before the request
 // carries a time before the owner took the selection, which it must refuse
-// as a whole ("MULTIPLE refused").
+// as a whole ("MULTIPLE refused"). With --owner it only prints the id of
+// the CLIPBOARD's owner window (0x..., or 0x0 for none); with --time, the
+// server's time now (milliseconds, as X11 counts them).
 // Usage: e2e_convert [--before] TARGET EXPECTED [TARGET EXPECTED]...
+//        e2e_convert --owner | --time
 
 #include <xcb/xcb.h>
 
@@ -95,19 +98,37 @@ static void Report(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t
     free(back);
 }
 
+static int PrintOwner(xcb_connection_t *connection)
+{
+    xcb_get_selection_owner_reply_t *reply = xcb_get_selection_owner_reply(
+        connection, xcb_get_selection_owner(connection, Intern(connection, "CLIPBOARD")), NULL);
+    if (reply == NULL)
+        return 1;
+    printf("0x%x\n", (unsigned)reply->owner);
+    free(reply);
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
+    const bool owner = argc == 2 && strcmp(argv[1], "--owner") == 0;
+    const bool now = argc == 2 && strcmp(argv[1], "--time") == 0;
     int first = 1;
     const bool before = argc > 1 && strcmp(argv[1], "--before") == 0;
     if (before)
         first = 2;
     const int count = (argc - first) / 2;
-    if (count < 1 || (argc - first) % 2 != 0)
+    if (!owner && !now && (count < 1 || (argc - first) % 2 != 0))
         return 2;
     xcb_connection_t *connection = xcb_connect(NULL, NULL);
     if (xcb_connection_has_error(connection)) {
         xcb_disconnect(connection);
         return 1;
+    }
+    if (owner) {
+        const int status = PrintOwner(connection);
+        xcb_disconnect(connection);
+        return status;
     }
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_window_t window = xcb_generate_id(connection);
@@ -115,6 +136,20 @@ int main(int argc, char *argv[])
     xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0,
                       XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, XCB_CW_EVENT_MASK,
                       &events);
+    const xcb_atom_t list = Intern(connection, "E2E_CONVERT_PAIRS");
+    if (now) {
+        // An empty change, whose PropertyNotify carries the time.
+        xcb_change_property(connection, XCB_PROP_MODE_APPEND, window, list, XCB_ATOM_ATOM, 32, 0,
+                            NULL);
+        xcb_flush(connection);
+        xcb_generic_event_t *event = WaitFor(connection, XCB_PROPERTY_NOTIFY);
+        const int status = event != NULL ? 0 : 1;
+        if (event != NULL)
+            printf("%u\n", (unsigned)((xcb_property_notify_event_t *)event)->time);
+        free(event);
+        xcb_disconnect(connection);
+        return status;
+    }
 
     // The pairs: each target with a property of its own.
     xcb_atom_t *pairs = calloc(2 * (size_t)count, sizeof *pairs);
@@ -124,7 +159,6 @@ int main(int argc, char *argv[])
         pairs[2 * i] = Intern(connection, argv[first + 2 * i]);
         pairs[2 * i + 1] = Intern(connection, name);
     }
-    const xcb_atom_t list = Intern(connection, "E2E_CONVERT_PAIRS");
     xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, list,
                         Intern(connection, "ATOM_PAIR"), 32, 2 * (uint32_t)count, pairs);
 

@@ -6,7 +6,7 @@
 # closes all get the password: the window serves until the keeper has taken
 # over, and a keeper that never does keeps it no longer than a moment. A window closed without a press, or after another
 # program copied, leaves nothing running, nor does a keeper that nothing asks
-# for on a Wayland desktop.
+# for on a Wayland desktop whose compositor offers it no data-control.
 # Usage: handover_e2e.sh PROGRAM KEEPER CLOSEWINDOW BUTTON-X BUTTON-Y
 set -euo pipefail
 source "$(dirname "$0")/harness.sh"
@@ -108,10 +108,13 @@ e2e_close_window "$closewindow"
 e2e_check "a password already replaced leaves nothing running" no_keeper
 e2e_check "and the other program's text stays" e2e_clipboard_is "copied after the press"
 
-# A Wayland desktop where the keeper reaches no data-control (here no
-# compositor answers at WAYLAND_DISPLAY) and which does not carry the X
+# A Wayland desktop where the keeper reaches no data-control (here a
+# compositor that answers and offers nothing) and which does not carry the X
 # clipboard over (nothing asks the keeper for it): it ends by itself.
-WAYLAND_DISPLAY=$E2E_TMP/no-compositor e2e_start_program "$program"
+"$(dirname "$0")/nullcompositor.py" "$E2E_TMP/compositor" &
+compositor_pid=$!
+e2e_wait_for test -e "$E2E_TMP/compositor.ready" || e2e_die "the compositor did not start"
+WAYLAND_DISPLAY=$E2E_TMP/compositor e2e_start_program "$program"
 e2e_find_window
 e2e_click "${button[@]}"
 e2e_wait_clipboard_change "copied after the press" >/dev/null \
@@ -119,6 +122,7 @@ e2e_wait_clipboard_change "copied after the press" >/dev/null \
 e2e_close_window "$closewindow"
 e2e_check "on such a desktop the password is handed over" one_keeper
 e2e_check "and the keeper ends when nothing asks for it" e2e_wait_for no_keeper
+e2e_end "$compositor_pid"
 
 # Keepers that never take over (one that sleeps, its process id kept) or
 # fail at once. The window's own clock is stopped where what is checked must

@@ -14,6 +14,7 @@
 #include <sys/mman.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -77,7 +78,8 @@ int main()
     Check("making memory executable is refused",
           Refused(mprotect(data, std::size_t(page), PROT_READ | PROT_EXEC)));
 
-    // What serving needs.
+    // What serving needs, through whichever call this architecture's glibc
+    // makes for it (a 32-bit one's mmap2, fcntl64 and _time64 calls).
     const char sent[] = "serving";
     char got[sizeof sent] = {};
     pollfd ready { fds[0], POLLIN, 0 };
@@ -85,6 +87,19 @@ int main()
           write(fds[1], sent, sizeof sent) == long(sizeof sent) && poll(&ready, 1, 1000) == 1
               && read(fds[0], got, sizeof got) == long(sizeof got)
               && std::memcmp(sent, got, sizeof sent) == 0);
+    Check("a pipe it holds is made non-blocking, as a Wayland reader's is",
+          fcntl(fds[1], F_SETFL, O_NONBLOCK) == 0 && (fcntl(fds[1], F_GETFL) & O_NONBLOCK) != 0);
+    const timespec soon { 0, 1000000 };
+    Check("a wait with a time-out ends (ppoll, as wayland-client waits)",
+          ppoll(&ready, 1, &soon, nullptr) == 0);
+    timespec now {};
+    Check("the clocks are read, and a sleep ends",
+          clock_gettime(CLOCK_MONOTONIC, &now) == 0 && clock_gettime(CLOCK_REALTIME, &now) == 0
+              && clock_nanosleep(CLOCK_MONOTONIC, 0, &soon, nullptr) == 0);
+    void *mapped = mmap(nullptr, std::size_t(page), PROT_READ | PROT_WRITE,
+                        MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    Check("new memory is mapped, as the allocator maps it",
+          mapped != MAP_FAILED && munmap(mapped, std::size_t(page)) == 0);
     Check("closing what it holds works", close(fds[1]) == 0 && close(sockets) == 0);
     std::vector<char> large(std::size_t(16) << 20, 'x');
     Check("the allocator gets and gives back memory", large.back() == 'x');
