@@ -46,7 +46,7 @@ FUZZ_SECONDS ?= 60
 RELEASE ?= trixie
 RELEASE_USER ?=
 
-.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost odds-table screenshots install dist package package-check release-test keeper-i386 sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost clipmanagers odds-table screenshots install dist package package-check release-test keeper-i386 sanitize fuzz clean
 
 all: build
 
@@ -89,6 +89,16 @@ keeper-cost: deps
 	cmake --preset default -DQUORVEL_BENCH=ON
 	$(BUILD_ENV) cmake --build --preset default
 	bench/keeper-cost build $(KEEPER_BEFORE)
+
+# What the clipboard managers this Debian release ships do with a press's
+# password (docs/manual.md#clipboard-managers): each is installed (the script
+# knows which the release has, and what else its sessions need) and measured;
+# the table goes to build/clipmanagers.md, the raw results beside it.
+# CLIPMANAGERS names some managers only.
+CLIPMANAGERS ?=
+clipmanagers: build
+	CLIPMANAGERS_INSTALL=1 CLIPMANAGERS_RESULTS=build/clipmanagers.results \
+		bench/clipmanagers build $(CLIPMANAGERS) >build/clipmanagers.md
 
 # The user's manual's table of the odds, from the figures the code computes.
 odds-table: build
