@@ -40,16 +40,10 @@ stop_all()
 }
 trap 'stop_all; e2e_cleanup' EXIT
 
-export XDG_RUNTIME_DIR=$E2E_TMP/runtime HOME=$E2E_TMP/home
-mkdir -m 0700 "$XDG_RUNTIME_DIR" "$HOME"
-export XDG_CONFIG_HOME=$HOME/.config XDG_DATA_HOME=$HOME/.local/share XDG_CACHE_HOME=$HOME/.cache
-mkdir -p "$XDG_CONFIG_HOME"
-# Klipper's default, written out so the run does not hang on it.
+# The harness's own HOME and runtime folder; Klipper's default, written out
+# so the run does not hang on it.
 printf '[General]\nPreventEmptyClipboard=true\n' >"$XDG_CONFIG_HOME/klipperrc"
-dbus-daemon --session --nofork --address="unix:path=$XDG_RUNTIME_DIR/bus" >/dev/null 2>&1 &
-pids+=($!)
-export DBUS_SESSION_BUS_ADDRESS=unix:path=$XDG_RUNTIME_DIR/bus
-e2e_wait_for test -S "$XDG_RUNTIME_DIR/bus" || e2e_die "no D-Bus session bus"
+e2e_start_session_bus
 
 declare -A keycodes=([space]=57 [Tab]=15 [shift]=42)
 case $session in
