@@ -46,7 +46,7 @@ FUZZ_SECONDS ?= 60
 RELEASE ?= trixie
 RELEASE_USER ?=
 
-.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost clipmanagers odds-table screenshots install dist package package-check release-test keeper-i386 sanitize fuzz clean
+.PHONY: all deps build test run run-quorvel bench perf-table keeper-cost clipmanagers odds-table screenshots install dist package package-check release-test release-deps keeper-i386 sanitize fuzz clean
 
 all: build
 
@@ -157,9 +157,13 @@ package-check: package
 	scripts/package-check
 
 # make test on a fresh, minimal root of another Debian release (needs root).
-release-test:
-	@scripts/install-packages $(RELEASE_PACKAGES)
+release-test: release-deps
 	scripts/release-test $(RELEASE) $(RELEASE_USER)
+
+# What release-test needs on this machine, for a caller that starts several
+# at once (.ci/run): two apt-get runs at once would fight over apt's locks.
+release-deps:
+	@scripts/install-packages $(RELEASE_PACKAGES)
 
 # The keeper's tests on a fresh i386 root of this release (or RELEASE), as
 # the package builds for 32-bit architectures too (needs root).
