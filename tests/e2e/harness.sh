@@ -249,7 +249,7 @@ e2e_start_session_bus()
     dbus-daemon --session --nofork --address="$address" --print-address=3 \
         3>"$E2E_TMP/bus.address" >/dev/null 2>&1 &
     E2E_BUS_PID=$!
-    e2e_wait_for grep -q . "$E2E_TMP/bus.address" || e2e_die "no D-Bus session bus"
+    e2e_wait_for grep -qs . "$E2E_TMP/bus.address" || e2e_die "no D-Bus session bus"
     export DBUS_SESSION_BUS_ADDRESS=$address
 }
 

@@ -44,7 +44,13 @@ mkdir -p "$E2E_TMP/orca"
 e2e_start_xvfb
 e2e_start_session_bus
 e2e_start_accessibility_bus
-openbox --sm-disable >/dev/null 2>&1 &
+# New windows get no focus: the tour brings the window to the front itself,
+# once the program is on the accessibility bus (orcatour.py).
+cat >"$E2E_TMP/openbox.xml" <<EOF
+<?xml version="1.0"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>no</focusNew></focus></openbox_config>
+EOF
+openbox --sm-disable --config-file "$E2E_TMP/openbox.xml" >/dev/null 2>&1 &
 window_manager=$!
 
 tour=("$(dirname "$0")/orcatour.py" "$E2E_TMP/orca" "$program")

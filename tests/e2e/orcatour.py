@@ -218,6 +218,18 @@ def clipboard():
     return result.stdout if result.returncode == 0 else None
 
 
+def shown_window(*search):
+    """The id of the first visible X window xdotool finds so, once it shows."""
+    deadline = time.monotonic() + TIMEOUT
+    while time.monotonic() < deadline:
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", *search],
+                               capture_output=True, text=True).stdout.split()
+        if found:
+            return found[0]
+        time.sleep(0.1)
+    sys.exit(f"orcatour: no window found by {' '.join(search)}")
+
+
 def find_app():
     deadline = time.monotonic() + TIMEOUT
     while time.monotonic() < deadline:
@@ -266,17 +278,14 @@ try:
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
     app_process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + TIMEOUT
-    while window is None and time.monotonic() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid",
-                                str(app_process.pid)], capture_output=True, text=True)
-        window = found.stdout.split()[0] if found.stdout.split() else None
-        time.sleep(0.1)
-    if window is None:
-        sys.exit("orcatour: no window from the program")
+    window = shown_window("--pid", str(app_process.pid))
+    # The window manager gives a new window no focus (orca_e2e.sh): it is
+    # activated once the program is on the accessibility bus, as a user
+    # brings it to the front. Activated as it mapped, it now and then said
+    # nothing under load (1 in 32 runs, 16 at a time beside busy loops).
+    app = find_app()
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     said = speech.settle(mark)
-    app = find_app()
     start = focused(app)
     log(f"start-up, focus on {start and describe(start)}: {' | '.join(said)}")
     check("start-up speaks the window's title", spoken(said, "Quorvel!"))
