@@ -18,9 +18,9 @@ def main():
         return
     pid = "?"
     ids = d.res_query_client_ids([{"client": owner.id, "mask": res.LocalClientPIDMask}])
-    for spec in ids.ids:
-        if spec.spec.mask & res.LocalClientPIDMask and spec.value:
-            pid = str(spec.value[0])
+    for client in ids.ids:
+        if client.spec.mask & res.LocalClientPIDMask and client.value:
+            pid = str(client.value[0])
     if "--names" not in sys.argv:
         print(pid)
         return
