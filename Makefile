@@ -167,8 +167,7 @@ release-deps:
 
 # The keeper's tests on a fresh i386 root of this release (or RELEASE), as
 # the package builds for 32-bit architectures too (needs root).
-keeper-i386:
-	@scripts/install-packages $(RELEASE_PACKAGES)
+keeper-i386: release-deps
 	scripts/keeper-root-test $(if $(filter command line,$(origin RELEASE)),$(RELEASE),$(shell . /etc/os-release && echo $$VERSION_CODENAME)) i386
 
 # The sanitize test preset sets the sanitizers' options for every test: full

@@ -287,21 +287,18 @@ std::optional<xcb_timestamp_t> NameWindow(xcb_connection_t *connection, xcb_wind
                         XCB_ATOM_STRING, 8, sizeof WindowName - 1, WindowName);
     xcb_flush(connection);
     const auto until = std::chrono::steady_clock::now() + AnsweredWithin;
-    std::optional<xcb_timestamp_t> time;
-    bool failed = false;
-    while (!time && !failed) {
-        xcb_generic_event_t *event = NextEvent(connection, until, true);
-        if (event == nullptr)
-            break;
+    while (xcb_generic_event_t *event = NextEvent(connection, until, true)) {
         const uint8_t type = event->response_type & 0x7f;
-        failed = type == 0;
-        if (type == XCB_PROPERTY_NOTIFY)
-            time = reinterpret_cast<xcb_property_notify_event_t *>(event)->time;
+        const xcb_timestamp_t time = type == XCB_PROPERTY_NOTIFY
+            ? reinterpret_cast<xcb_property_notify_event_t *>(event)->time
+            : 0;
         std::free(event);
+        if (type == 0)
+            return std::nullopt;
+        if (type == XCB_PROPERTY_NOTIFY)
+            return time;
     }
-    if (failed)
-        return std::nullopt;
-    return time;
+    return std::nullopt;
 }
 
 } // namespace

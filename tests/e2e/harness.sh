@@ -6,20 +6,24 @@
 # and runtime folder (XDG_RUNTIME_DIR, mode 0700) of its own in E2E_TMP, and
 # takes away the caller's: no DISPLAY, WAYLAND_DISPLAY, XAUTHORITY, session
 # bus or accessibility bus reaches it. The test then starts what it needs, in
-# this order, and the EXIT trap (e2e_cleanup) stops them in the reverse one:
-#   e2e_start_xvfb            its X server, on a display the harness chose
-#                             (e2e_free_display) and exports DISPLAY;
-#                             programs started afterwards get the fonts the
-#                             windows were drawn for, DejaVu, as Qt's default
-#   e2e_start_session_bus     its D-Bus session bus, in its runtime folder
-#   e2e_start_accessibility_bus
-#                             its AT-SPI bus, through that session bus (for
-#                             Qt's accessibility, a screen reader)
+# this order, and the EXIT trap (e2e_cleanup) stops them in the reverse one.
 # The Wayland tests start their compositor on that session bus instead of
 # Xvfb (wayland_e2e.sh), and the Orca tests run in a PID namespace of their
 # own (orca_e2e.sh). Nothing a test starts is shared with another test: two
 # may run at the same time on one machine, or in two roots of it.
+#
+#   e2e_start_xvfb            its X server, on a display the harness chose
+#                             (e2e_free_display) and exports DISPLAY;
+#                             programs started afterwards get the fonts the
+#                             windows were drawn for, DejaVu, as Qt's default
 #   e2e_stop_xvfb             stops the X server
+#   e2e_free_display N        whether no server, socket or lock file holds
+#                             display N, in any root of this machine
+#   e2e_start_session_bus     its D-Bus session bus, in its runtime folder
+#   e2e_start_accessibility_bus
+#                             its AT-SPI bus, through that session bus (for
+#                             Qt's accessibility, a screen reader)
+#   e2e_name_owned NAME       whether a client on the session bus owns NAME
 #   e2e_desktop_font POINTS [FAMILY [FIXED]]
 #                             programs started afterwards get a desktop font
 #                             of that size (DejaVu Sans and DejaVu Sans Mono
@@ -260,10 +264,10 @@ e2e_start_accessibility_bus()
     E2E_A11Y_PID=$!
     # A program asking before the launcher holds its name would have the bus
     # start a second one.
-    e2e_wait_for _e2e_name_owned org.a11y.Bus || e2e_die "no accessibility bus"
+    e2e_wait_for e2e_name_owned org.a11y.Bus || e2e_die "no accessibility bus"
 }
 
-_e2e_name_owned()
+e2e_name_owned()
 {
     dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
         org.freedesktop.DBus.NameHasOwner "string:$1" 2>/dev/null | grep -q 'boolean true'
@@ -292,14 +296,7 @@ EOF
     export FONTCONFIG_FILE="$E2E_TMP/fonts.conf"
 }
 
-e2e_stop_xvfb()
-{
-    if [[ -n $E2E_XVFB_PID ]]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null || true
-        wait "$E2E_XVFB_PID" 2>/dev/null || true
-        E2E_XVFB_PID=
-    fi
-}
+e2e_stop_xvfb() { _e2e_stop E2E_XVFB_PID; }
 
 e2e_desktop_font()
 {
@@ -355,14 +352,7 @@ e2e_end()
     wait "$1" 2>/dev/null || true
 }
 
-e2e_stop_program()
-{
-    if [[ -n $E2E_PROGRAM_PID ]]; then
-        kill "$E2E_PROGRAM_PID" 2>/dev/null || true
-        wait "$E2E_PROGRAM_PID" 2>/dev/null || true
-        E2E_PROGRAM_PID=
-    fi
-}
+e2e_stop_program() { _e2e_stop E2E_PROGRAM_PID; }
 
 _e2e_window_of_program()
 {

@@ -22,7 +22,7 @@ def written(pagemap, start, end):
     hold something: in memory or in swap. A page never touched reads as
     zeros, or as its file's own bytes, where no text was ever written; most
     of a Qt program's mappings (thread stacks, arenas) are such pages, so
-    skipping them reads a tenth as much and finds the same copies."""
+    skipping them reads far less and finds the same copies."""
     first = start // PAGE
     count = (end - start) // PAGE
     pagemap.seek(first * 8)

@@ -2,14 +2,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What a blind user hears: the window driven by keyboard under Orca, a real
 # screen reader, whose speech server orcatour.py stands in for, recording and
-# checking what Orca says. Runs on its own X server with openbox (without a window
-# manager Orca says nothing), its own session bus and accessibility bus, and
-# a fresh Orca settings folder, which asks no first-run questions. The
-# session's language comes from the environment (LANGUAGE=sv: a Swedish one).
+# checking what Orca says. Runs on its own X server with openbox (without a
+# window manager Orca says nothing), its own session bus and accessibility
+# bus, and a fresh Orca settings folder, which asks no first-run questions.
+# The session's language comes from the environment (LANGUAGE=sv: Swedish).
 # Usage: orca_e2e.sh PROGRAM
 set -euo pipefail
 # Orca will not start while any other Orca of the same user runs, whatever
-# its session: Orca 43 looks with `pgrep -u UID -x orca`. In a PID namespace
+# its session: Orca 43, 48 and 51 look with `pgrep -u UID -x orca`. In a PID namespace
 # of its own (an unprivileged user's through a user namespace that maps it to
 # itself) this test's Orca sees only this test's processes, so the Orca tests
 # run side by side, and beside a desktop's own Orca.

@@ -5,9 +5,8 @@
 Usage: orcatour.py SETTINGS-FOLDER PROGRAM
 
 Run by orca_e2e.sh, which starts the X server, the window manager and the
-buses. Starts Orca (its utterances come to this process, which stands in for its
-speech server) and the window,
-then: start-up, a tour by Tab and by Shift+Tab (and the arrow keys through the
+buses. Starts Orca, whose utterances come to this process, which stands in
+for its speech server, and the window, then: start-up, a tour by Tab and by Shift+Tab (and the arrow keys through the
 two choices), a press, a move into the password box, and a press that makes
 no password. Checks facts, never a whole transcript, since Orca releases word
 things differently: each control's name and role is spoken as the focus
@@ -281,8 +280,8 @@ try:
     window = shown_window("--pid", str(app_process.pid))
     # The window manager gives a new window no focus (orca_e2e.sh): it is
     # activated once the program is on the accessibility bus, as a user
-    # brings it to the front. Activated as it mapped, it now and then said
-    # nothing under load (1 in 32 runs, 16 at a time beside busy loops).
+    # brings it to the front. Activated as it mapped, under load it now and
+    # then said nothing.
     app = find_app()
     subprocess.run(["xdotool", "windowactivate", "--sync", window], check=True)
     said = speech.settle(mark)

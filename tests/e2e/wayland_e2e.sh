@@ -113,10 +113,10 @@ start_mutter()
     e2e_start_session_bus
     # No key repeat: on a loaded machine a key's release can reach the window
     # after the repeat delay, and a repeated Tab moves the focus on.
-    mkdir -p "$E2E_TMP/home/.config/glib-2.0/settings"
+    mkdir -p "$XDG_CONFIG_HOME/glib-2.0/settings"
     printf '[org/gnome/desktop/peripherals/keyboard]\nrepeat=false\n' \
-        >"$E2E_TMP/home/.config/glib-2.0/settings/keyfile"
-    HOME=$E2E_TMP/home GSETTINGS_BACKEND=keyfile \
+        >"$XDG_CONFIG_HOME/glib-2.0/settings/keyfile"
+    GSETTINGS_BACKEND=keyfile \
         mutter --headless --wayland --virtual-monitor 1280x800 --wayland-display=wayland-e2e \
         >"$E2E_TMP/compositor.log" 2>&1 &
     compositor_pids=("$!" "${compositor_pids[@]}")
@@ -131,18 +131,11 @@ start_mutter()
 
     # Mutter's keyboard for remote desktops, held by the helper, once mutter
     # offers it on the bus (a loaded machine can take seconds).
-    e2e_wait_for remote_desktop_offered || e2e_die "mutter offers no remote desktop"
+    e2e_wait_for e2e_name_owned org.gnome.Mutter.RemoteDesktop || e2e_die "mutter offers no remote desktop"
     coproc KEYS { exec "$mutterkeys"; }
     local reply
     read -r -t "$E2E_TIMEOUT" -u "${KEYS[0]}" reply && [[ $reply == ready ]] \
         || e2e_die "no keyboard from mutter's remote desktop"
-}
-
-remote_desktop_offered()
-{
-    dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
-        org.freedesktop.DBus.NameHasOwner string:org.gnome.Mutter.RemoteDesktop 2>/dev/null \
-        | grep -q 'boolean true'
 }
 
 start_kwin()
@@ -164,12 +157,11 @@ start_kwin()
 printf '%s\n' "\$DISPLAY" "\${XAUTHORITY-}" >"$runtime/display.tmp" && mv "$runtime/display.tmp" "$runtime/display"
 EOF
     chmod +x "$bin/tell-display"
-    # Its settings go to the private HOME. Fake input is for trusted clients
+    # Its settings go to the test's own HOME. Fake input is for trusted clients
     # only; a private compositor may trust all its clients (KWin 5.27 and 6.3
     # both honour the variable; 6.3 ignores the desktop files that 5.27 reads
     # for it).
-    env -u XDG_CONFIG_HOME -u XDG_DATA_HOME -u XDG_CACHE_HOME \
-        HOME="$E2E_TMP/home" KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
+    env KWIN_WAYLAND_NO_PERMISSION_CHECKS=1 \
         "$bin/kwin_wayland" --virtual --xwayland --socket wayland-e2e --width 1280 --height 800 \
         --no-lockscreen "$bin/tell-display" >"$E2E_TMP/compositor.log" 2>&1 &
     compositor_pids=("$!" "${compositor_pids[@]}")

@@ -45,8 +45,8 @@ fi
 #   and bug tracker, and the project publishes neither yet (docs/packaging.md).
 # They are left out here, not overridden in debian/: Debian 12's lintian
 # refuses an override of a tag it does not know (alien-tag) and reports one
-# it never uses (unused-override). A lintian that knows none of a tag is not
-# asked to leave it out.
+# it never uses (unused-override). A lintian that does not know a tag is not
+# asked to leave it out, which it would refuse too.
 for tag in package-uses-old-debhelper-compat-version redundant-priority-optional-field \
     redundant-rules-requires-root-no-field upstream-metadata-file-is-missing; do
     ! lintian-explain-tags "$tag" >/dev/null 2>&1 || suppress+=,$tag
